@@ -1,0 +1,37 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+# Sourced, not run.
+
+PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Build tools, Qt, the fonts the layouts are drawn with, and what the end-to-end tests drive
+# the program with (an X server, input, clipboard and screenshots).
+PLIX_PACKAGES=(
+    g++ cmake make pkg-config dpkg-dev file
+    qt6-base-dev libgl-dev
+    fonts-liberation fontconfig
+    xvfb xauth x11-utils xdotool xclip imagemagick
+    desktop-file-utils appstream
+)
+
+plix_install_missing() {
+    local missing=() pkg
+    for pkg in "${PLIX_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# plix_build PRESET: configure (once) and build the given CMake preset.
+plix_build() {
+    local preset=$1
+    cmake -S "$PLIX_ROOT" --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
