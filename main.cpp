@@ -1,6 +1,16 @@
+#include "form1.h"
+#include "program.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("plix-body"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Plix <body>"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.PlixBody"));
+    plix::ApplyProgramAppearance();
+
+    plix::Form1 form1;
+    form1.show();
+    return QApplication::exec();
 }

@@ -2,7 +2,9 @@
 
 namespace plix {
 
-std::string ComponentText(Component value) { return std::to_string(value); }
+std::string ComponentText(Component value) {
+    return std::to_string(value);
+}
 
 std::optional<Component> ParseComponentText(std::string_view text) {
     if (text.empty() || text.size() > kComponentTextMaxLength)

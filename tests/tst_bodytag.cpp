@@ -110,7 +110,9 @@ void TestBodyTag::buildBodyTagShape_data() {
         << Colors({{0, 255, 0}, {255, 0, 255}, {0, 255, 0}, {255, 0, 255}, {0, 255, 0}});
     // A fixed seed keeps the rows the same from run to run.
     QRandomGenerator random(20261222);
-    auto component = [&] { return static_cast<Component>(random.bounded(256)); };
+    auto component = [&] {
+        return static_cast<Component>(random.bounded(256));
+    };
     for (int row = 0; row < 200; ++row) {
         BodyColors colors{};
         for (Rgb& rgb : colors)

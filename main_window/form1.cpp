@@ -1,0 +1,152 @@
+#include "form1.h"
+
+#include "bodytag.h"
+#include "clipboard.h"
+#include "colorlabel.h"
+#include "componenttext.h"
+#include "form1layout.h"
+#include "form2.h"
+#include "form3.h"
+#include "numberfield.h"
+#include "program.h"
+#include "pushbutton.h"
+#include "singleinstance.h"
+#include "vslider.h"
+
+namespace plix {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+Form1::Form1()
+    : FixedWindow(Form1Window(), Form1Controls()) {
+    const FormControls& c = controls();
+    const char* const previewNames[] = {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"};
+    for (std::size_t i = 0; i < previewLabels_.size(); ++i)
+        previewLabels_[i] = c.get<ColorLabel>(QString::fromLatin1(previewNames[i]));
+
+    for (int group = 0; group < kGroupCount; ++group) {
+        const ColorGroup& g = kColorGroups[group];
+        if (g.previewRole == PreviewRole::ForeOfOneLabel)
+            foreLabels_[group] = c.get<ColorLabel>(Q(g.previewLabel));
+        for (int component = 0; component < kComponentCount; ++component) {
+            VSlider* slider = c.get<VSlider>(Q(g.sliderNames[component]));
+            NumberField* field = c.get<NumberField>(Q(g.fieldNames[component]));
+            sliders_[group][component] = slider;
+            fields_[group][component] = field;
+            field->setAcceptor([](const QString& text) { return IsFieldText(text.toStdString()); });
+            connect(slider, &VSlider::scroll, this,
+                    [this, group, component] { SliderScroll(group, component); });
+            connect(slider, &VSlider::change, this,
+                    [this, group, component] { SliderChange(group, component); });
+            connect(field, &NumberField::change, this,
+                    [this, group, component] { FieldChange(group, component); });
+        }
+    }
+
+    connect(c.get<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
+            &Form1::CopyClick);
+    connect(c.get<PushButton>(QStringLiteral("exit")), &QPushButton::clicked, this,
+            &Form1::ExitClick);
+    connect(c.get<PushButton>(QStringLiteral("Help")), &QPushButton::clicked, this,
+            &Form1::HelpClick);
+    connect(c.get<PushButton>(QStringLiteral("about")), &QPushButton::clicked, this,
+            &Form1::AboutClick);
+}
+
+// The Help and About windows have no parent, so that they outlive a main window closed through
+// its frame; when the program ends they go with it.
+Form1::~Form1() {
+    delete help_.data();
+    delete about_.data();
+}
+
+BodyColors Form1::CurrentBodyColors() const {
+    BodyColors colors;
+    for (int group = 0; group < kGroupCount; ++group)
+        colors[group] = GroupColor(group);
+    return colors;
+}
+
+Rgb Form1::GroupColor(int group) const {
+    const auto& s = sliders_[group];
+    return {static_cast<Component>(s[0]->value()), static_cast<Component>(s[1]->value()),
+            static_cast<Component>(s[2]->value())};
+}
+
+void Form1::SliderScroll(int group, int component) {
+    RunPreview(group);
+    const int value = sliders_[group][component]->value();
+    // Writing the field raises its change event, which assigns the same value back: a no-op.
+    fields_[group][component]->setText(QString::number(value));
+}
+
+void Form1::SliderChange(int group, int component) {
+    SliderScroll(group, component);
+}
+
+void Form1::FieldChange(int group, int component) {
+    const QString text = fields_[group][component]->text();
+    if (text.isEmpty())
+        return;
+    // The field refuses any other text, so this always finds a component.
+    const std::optional<Component> value = ParseComponentText(text.toStdString());
+    if (!value)
+        return;
+    sliders_[group][component]->setValue(*value);
+}
+
+void Form1::RunPreview(int group) {
+    using Procedure = void (Form1::*)();
+    static constexpr std::array<Procedure, kGroupCount> kProcedures = {
+        &Form1::ShowBgColor, &Form1::ShowTextColor, &Form1::ShowLinkColor, &Form1::ShowVLinkColor,
+        &Form1::ShowALinkColor};
+    (this->*kProcedures[group])();
+}
+
+void Form1::ShowBgColor() {
+    const ColorValue back = PackColorValue(GroupColor(0));
+    for (ColorLabel* label : previewLabels_)
+        label->setBackColor(back);
+}
+
+void Form1::ShowTextColor() {
+    ShowForeColorOfGroup(1);
+}
+void Form1::ShowLinkColor() {
+    ShowForeColorOfGroup(2);
+}
+void Form1::ShowVLinkColor() {
+    ShowForeColorOfGroup(3);
+}
+void Form1::ShowALinkColor() {
+    ShowForeColorOfGroup(4);
+}
+
+void Form1::ShowForeColorOfGroup(int group) {
+    foreLabels_[group]->setForeColor(PackColorValue(GroupColor(group)));
+}
+
+void Form1::CopyClick() {
+    ReplaceClipboardText(QString::fromStdString(BuildBodyTag(CurrentBodyColors())));
+}
+
+void Form1::ExitClick() {
+    close();
+    EndProgram();
+}
+
+void Form1::HelpClick() {
+    ShowSingleInstance(help_);
+}
+
+void Form1::AboutClick() {
+    ShowSingleInstance(about_);
+}
+
+} // namespace plix

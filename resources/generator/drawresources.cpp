@@ -1,0 +1,285 @@
+// Draws the program's icons and the About logo into the given folder:
+//   plix-body.xpm (32 x 32, 16 colors), plix-body-128.png, about.xpm (32 x 32, 16 colors) and
+//   logo.bmp (222 x 176, 24 bits per pixel, uncompressed).
+// The program ships the files this writes; it never runs this itself.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The sixteen colors of the classic 16-color display.
+const std::array<QRgb, 16> kPalette = {
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+
+constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+double Threshold(int x, int y) {
+    return (kBayer4[y % 4][x % 4] + 0.5) / 16.0;
+}
+
+// The six full hues the wheel passes through; all of them are palette colors.
+const std::array<QRgb, 6> kHues = {0xffff0000, 0xffffff00, 0xff00ff00,
+                                   0xff00ffff, 0xff0000ff, 0xffff00ff};
+
+// The color wheel with its hues running twice around the disc, neighbouring hues blended by an
+// ordered dither, a black rim and nothing outside the disc.
+QImage ColorWheel(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const double centre = (size - 1) / 2.0;
+    const double outer = size / 2.0 - 0.25;
+    const double rim = std::max(1.0, size / 16.0);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = x - centre, dy = y - centre;
+            const double r = std::hypot(dx, dy);
+            if (r > outer)
+                continue;
+            if (r > outer - rim) {
+                image.setPixel(x, y, 0xff000000);
+                continue;
+            }
+            double turn = std::atan2(-dy, dx) / (2 * M_PI);
+            if (turn < 0)
+                turn += 1;
+            const double position = std::fmod(turn * 2 * 6, 6.0); // twice around
+            const int hue = static_cast<int>(position);
+            const double blend = position - hue;
+            image.setPixel(x, y, blend > Threshold(x, y) ? kHues[(hue + 1) % 6] : kHues[hue]);
+        }
+    }
+    return image;
+}
+
+// Nearest palette color for each opaque pixel, with an ordered dither between the two nearest.
+QImage ToPalette(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 128) {
+                image.setPixel(x, y, 0);
+                continue;
+            }
+            auto distance = [&](QRgb c) {
+                const int dr = qRed(c) - qRed(pixel), dg = qGreen(c) - qGreen(pixel),
+                          db = qBlue(c) - qBlue(pixel);
+                return std::sqrt(double(dr * dr + dg * dg + db * db));
+            };
+            QRgb best = kPalette[0], second = kPalette[0];
+            double bestD = 1e9, secondD = 1e9;
+            for (QRgb c : kPalette) {
+                const double d = distance(c);
+                if (d < bestD) {
+                    second = best;
+                    secondD = bestD;
+                    best = c;
+                    bestD = d;
+                } else if (d < secondD) {
+                    second = c;
+                    secondD = d;
+                }
+            }
+            const double share = secondD <= 0 ? 0 : bestD / (bestD + secondD);
+            image.setPixel(x, y, share > Threshold(x, y) ? second : best);
+        }
+    }
+    return image;
+}
+
+// The About window's icon: a white question mark shaded gray and outlined dark blue, on a teal
+// disc with a black rim, lit cyan at the upper left and shaded dark blue at the lower right.
+QImage QuestionIcon() {
+    const int size = 32;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QRadialGradient disc(QPointF(11, 10), 22);
+    disc.setColorAt(0.0, QColor(0x00, 0xff, 0xff));
+    disc.setColorAt(0.35, QColor(0x00, 0x90, 0x90));
+    disc.setColorAt(0.7, QColor(0x00, 0x70, 0x80));
+    disc.setColorAt(1.0, QColor(0x00, 0x00, 0x80));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(0.75, 0.75, 30.5, 30.5));
+
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(26);
+    font.setBold(true);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    const QRectF bounds = mark.boundingRect();
+    mark.translate(16 - bounds.center().x(), 16 - bounds.center().y());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x80, 0x80, 0x80));
+    painter.drawPath(mark.translated(1, 1));
+    painter.setPen(QPen(QColor(0x00, 0x00, 0x80), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawPath(mark);
+    painter.end();
+    return ToPalette(image);
+}
+
+QImage BoxBlur(const QImage& source, int radius) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage out = image;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                int sum = 0, count = 0;
+                for (int d = -radius; d <= radius; ++d) {
+                    const int sx = pass == 0 ? x + d : x, sy = pass == 0 ? y : y + d;
+                    if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
+                        continue;
+                    sum += qAlpha(image.pixel(sx, sy));
+                    ++count;
+                }
+                out.setPixel(x, y, qRgba(0, 0, 0, sum / count));
+            }
+        }
+        image = out;
+    }
+    return image;
+}
+
+// Letters with a few pixels of darker extrusion to the lower right and a lit face.
+void DrawExtrudedText(QPainter& painter, const QPainterPath& path, QColor face, QColor side,
+                      int depth) {
+    painter.setPen(Qt::NoPen);
+    for (int step = depth; step >= 1; --step) {
+        painter.setBrush(side.darker(100 + step * 12));
+        painter.drawPath(path.translated(step, step));
+    }
+    QLinearGradient lit(path.boundingRect().topLeft(), path.boundingRect().bottomLeft());
+    lit.setColorAt(0, face.lighter(150));
+    lit.setColorAt(0.5, face);
+    lit.setColorAt(1, face.darker(130));
+    painter.setBrush(lit);
+    painter.setPen(QPen(side.darker(160), 0.8));
+    painter.drawPath(path);
+}
+
+QPainterPath TextPath(const QString& text, const QFont& font, QRectF box) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform transform;
+    transform.translate(box.center().x(), box.center().y());
+    transform.scale(scale, scale);
+    transform.translate(-bounds.center().x(), -bounds.center().y());
+    return transform.map(path);
+}
+
+// The About logo: "Plix" in red three-dimensional letters across the top, a shaded blue
+// sphere in the middle, "<body>" in green letters over its lower half, soft gray shadows to the
+// lower right, all on white.
+QImage Logo() {
+    const int width = 222, height = 176;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(100);
+    const QPainterPath plix = TextPath(QStringLiteral("Plix"), font, QRectF(18, 4, 180, 62));
+    const QPainterPath body = TextPath(QStringLiteral("<body>"), font, QRectF(14, 112, 190, 46));
+    const QRectF sphere(66, 62, 84, 84);
+
+    QImage shapes(width, height, QImage::Format_ARGB32);
+    shapes.fill(Qt::transparent);
+    {
+        QPainter painter(&shapes);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawPath(plix);
+        painter.drawEllipse(sphere);
+        painter.drawPath(body);
+    }
+    const QImage shadow = BoxBlur(shapes, 3);
+
+    QImage logo(width, height, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The shadow is gray at most, however dark the shapes are.
+    QImage gray(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            gray.setPixel(x, y, qRgba(0x60, 0x60, 0x60, qAlpha(shadow.pixel(x, y)) * 3 / 5));
+    painter.drawImage(QPoint(7, 7), gray);
+
+    DrawExtrudedText(painter, plix, QColor(0xe0, 0x10, 0x10), QColor(0x90, 0x00, 0x00), 5);
+    QRadialGradient ball(sphere.center() - QPointF(16, 18), sphere.width() * 0.7);
+    ball.setColorAt(0.0, QColor(0xd8, 0xe8, 0xff));
+    ball.setColorAt(0.25, QColor(0x30, 0x60, 0xff));
+    ball.setColorAt(0.8, QColor(0x00, 0x10, 0x90));
+    ball.setColorAt(1.0, QColor(0x00, 0x00, 0x40));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ball);
+    painter.drawEllipse(sphere);
+    DrawExtrudedText(painter, body, QColor(0x20, 0xd0, 0x20), QColor(0x00, 0x70, 0x00), 4);
+    painter.end();
+    return logo;
+}
+
+// Qt's BMP writer picks the bit depth itself; the logo must be 24-bit, bottom-up, uncompressed.
+bool WriteBmp24(const QImage& image, const QString& path) {
+    const int width = image.width(), height = image.height();
+    const int stride = (width * 3 + 3) & ~3;
+    const quint32 pixelBytes = static_cast<quint32>(stride * height);
+    QByteArray data;
+    auto put16 = [&](quint16 v) {
+        data.append(char(v & 0xff)).append(char(v >> 8));
+    };
+    auto put32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            data.append(char((v >> (8 * i)) & 0xff));
+    };
+    data.append("BM");
+    put32(14 + 40 + pixelBytes);
+    put32(0);
+    put32(14 + 40);
+    put32(40);
+    put32(static_cast<quint32>(width));
+    put32(static_cast<quint32>(height));
+    put16(1);
+    put16(24);
+    put32(0); // no compression
+    put32(pixelBytes);
+    put32(3780); // 96 pixels per inch
+    put32(3780);
+    put32(0);
+    put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = image.pixel(x, y);
+            data.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p)));
+        }
+        data.append(QByteArray(stride - width * 3, '\0'));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    bool ok = ColorWheel(32).save(out.filePath(QStringLiteral("plix-body.xpm")), "XPM");
+    ok = ColorWheel(128).save(out.filePath(QStringLiteral("plix-body-128.png")), "PNG") && ok;
+    ok = QuestionIcon().save(out.filePath(QStringLiteral("about.xpm")), "XPM") && ok;
+    ok = WriteBmp24(Logo(), out.filePath(QStringLiteral("logo.bmp"))) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+#include "colorlabel.h"
+
+#include "colors.h"
+
+namespace plix {
+
+ColorLabel::ColorLabel(QWidget* parent)
+    : QLabel(parent) {
+    setAutoFillBackground(true);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void ColorLabel::setForeColor(ColorValue color) {
+    setRoleColor(QPalette::WindowText, color);
+}
+
+void ColorLabel::setBackColor(ColorValue color) {
+    setRoleColor(QPalette::Window, color);
+}
+
+QColor ColorLabel::foreColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+QColor ColorLabel::backColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void ColorLabel::setRoleColor(QPalette::ColorRole role, ColorValue color) {
+    const QColor qcolor = ToQColor(color);
+    // A background drag sets every label at each step; a palette change that changes nothing
+    // would still cost a repaint.
+    if (palette().color(role) == qcolor)
+        return;
+    QPalette changed = palette();
+    changed.setColor(role, qcolor);
+    setPalette(changed);
+}
+
+} // namespace plix

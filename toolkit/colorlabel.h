@@ -1,0 +1,26 @@
+#pragma once
+
+#include "colorgroup.h"
+
+#include <QLabel>
+
+namespace plix {
+
+// A label with an opaque background whose caption and background colors can be set from packed
+// screen colors. Until a fore color is set the caption keeps the style's default label color.
+class ColorLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ColorLabel(QWidget* parent = nullptr);
+
+    void setForeColor(ColorValue color);
+    void setBackColor(ColorValue color);
+    QColor foreColor() const;
+    QColor backColor() const;
+
+private:
+    void setRoleColor(QPalette::ColorRole role, ColorValue color);
+};
+
+} // namespace plix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "formbuilder.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace plix {
+
+// A top-level window's stored layout: client area and its place on the screen, in twips.
+struct WindowSpec {
+    QString name;
+    QString title;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int x = 0;
+    int y = 0;
+    QString iconResource;
+};
+
+// A top-level window of fixed size, built from its layout, whose client area opens at its stored
+// place. Nothing in the program's windows follows their size, so none of them can be resized or
+// maximized. It has no parent window: each window of the program lives on its own.
+class FixedWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>& controlsTopFirst);
+
+    const FormControls& controls() const { return controls_; }
+
+private:
+    FormControls controls_;
+};
+
+} // namespace plix

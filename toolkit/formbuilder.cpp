@@ -1,0 +1,117 @@
+#include "formbuilder.h"
+
+#include "colorlabel.h"
+#include "colors.h"
+#include "line.h"
+#include "numberfield.h"
+#include "pushbutton.h"
+#include "twips.h"
+#include "vslider.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+
+namespace plix {
+
+namespace {
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+    case ControlKind::Slider: {
+        auto* slider = new VSlider(parent);
+        slider->setMaximum(spec.maximum);
+        slider->setValue(spec.value);
+        return slider;
+    }
+    case ControlKind::NumberField: {
+        auto* field = new NumberField(parent);
+        if (spec.maxLength > 0)
+            field->setMaximumTextLength(spec.maxLength);
+        field->setText(spec.caption);
+        return field;
+    }
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(spec.caption, parent);
+        frame->setFocusPolicy(Qt::NoFocus);
+        return frame;
+    }
+    case ControlKind::Label:
+    case ControlKind::PictureBox: {
+        auto* label = new ColorLabel(parent);
+        label->setText(spec.caption);
+        label->setWordWrap(spec.wordWrap);
+        label->setAlignment(spec.alignment);
+        if (spec.foreColor)
+            label->setForeColor(*spec.foreColor);
+        if (spec.backColor)
+            label->setBackColor(*spec.backColor);
+        return label;
+    }
+    case ControlKind::Line: {
+        auto* line = new Line(parent);
+        if (spec.foreColor)
+            line->setColor(ToQColor(*spec.foreColor));
+        return line;
+    }
+    case ControlKind::PushButton:
+        return new PushButton(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst) {
+    FormControls controls;
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (const ControlSpec& spec : topFirst) {
+        QWidget* parent = spec.container.isEmpty() ? window : controls.widget(spec.container);
+        Q_ASSERT_X(parent, "BuildForm", "container listed after its controls");
+        QWidget* widget = CreateControl(spec, parent);
+        widget->setObjectName(spec.name);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setText(spec.caption);
+        if (spec.font)
+            widget->setFont(MakeFont(*spec.font));
+        if (spec.kind == ControlKind::Line) {
+            static_cast<Line*>(widget)->setEnds(TwipsPoint(spec.x, spec.y),
+                                                TwipsPoint(spec.x2, spec.y2));
+        } else {
+            widget->setGeometry(TwipsRect(spec.x, spec.y, spec.width, spec.height));
+        }
+        if (!spec.accessibleName.isEmpty())
+            widget->setAccessibleName(spec.accessibleName);
+        if (!spec.accessibleDescription.isEmpty())
+            widget->setAccessibleDescription(spec.accessibleDescription);
+        // A new sibling stacks above the earlier ones; the layout lists the topmost first.
+        widget->lower();
+        controls.add(spec.name, widget);
+        if (spec.tabIndex >= 0)
+            tabbed.emplace_back(spec.tabIndex, widget);
+    }
+
+    std::sort(tabbed.begin(), tabbed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* previous = nullptr;
+    for (const auto& [index, widget] : tabbed) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        else
+            controls.setFirstFocus(widget);
+        previous = widget;
+    }
+    return controls;
+}
+
+} // namespace plix

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "colorgroup.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace plix {
+
+enum class ControlKind { Slider, NumberField, Frame, Label, Line, PushButton, PictureBox };
+
+struct FontSpec {
+    QString family;
+    double pointSize = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// One control of a window layout. Places and sizes are in twips, measured from the container's
+// top-left corner; a line runs from (x, y) to (x2, y2), both ends drawn.
+struct ControlSpec {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    QString container; // empty: the window itself
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int tabIndex = -1;                   // -1: no place in the tab order (lines)
+    QString caption;                     // caption of a frame, label or button; text of a field
+    int value = 0;                       // slider
+    int maximum = 0;                     // slider
+    int maxLength = 0;                   // field; 0: no limit
+    std::optional<ColorValue> foreColor; // label caption, or line color
+    std::optional<ColorValue> backColor; // label, picture box
+    std::optional<FontSpec> font;
+    bool wordWrap = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    QString accessibleName;
+    QString accessibleDescription;
+};
+
+// The controls of a built window by name.
+class FormControls {
+public:
+    void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
+
+    template <class T> T* get(const QString& name) const {
+        return qobject_cast<T*>(byName_.value(name));
+    }
+    QWidget* widget(const QString& name) const { return byName_.value(name); }
+
+    // The first control in the tab order that can take the focus.
+    QWidget* firstFocus() const { return firstFocus_; }
+    void setFirstFocus(QWidget* widget) { firstFocus_ = widget; }
+
+private:
+    QHash<QString, QWidget*> byName_;
+    QWidget* firstFocus_ = nullptr;
+};
+
+// Creates a window's controls from its layout. The specs come in stacking order, top first:
+// every control ends up below the ones listed before it in the same container. A container
+// must be listed before the controls it holds. The tab order follows the tab indices over the
+// whole window, whatever a control's container.
+FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst);
+
+} // namespace plix

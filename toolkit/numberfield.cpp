@@ -1,0 +1,43 @@
+#include "numberfield.h"
+
+#include <QValidator>
+
+namespace plix {
+
+namespace {
+
+// QLineEdit's own maxLength truncates a paste to fit; a validator refuses the edit as a whole
+// and QLineEdit then keeps the text it had.
+class FieldValidator : public QValidator {
+public:
+    explicit FieldValidator(const NumberField* field)
+        : QValidator(const_cast<NumberField*>(field))
+        , field_(field) {}
+
+    State validate(QString& input, int&) const override {
+        return field_->accepts(input) ? Acceptable : Invalid;
+    }
+
+private:
+    const NumberField* field_;
+};
+
+} // namespace
+
+NumberField::NumberField(QWidget* parent)
+    : QLineEdit(parent) {
+    setValidator(new FieldValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &NumberField::change);
+}
+
+void NumberField::setMaximumTextLength(int length) {
+    maxTextLength_ = length;
+}
+
+bool NumberField::accepts(const QString& text) const {
+    if (text.size() > maxTextLength_)
+        return false;
+    return !acceptor_ || acceptor_(text);
+}
+
+} // namespace plix

@@ -1,0 +1,12 @@
+#include "pushbutton.h"
+
+namespace plix {
+
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+} // namespace plix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace plix {
+
+// A vertical scroll bar whose value grows downward, with the two events the windows rely on:
+//  - change(): after every change of the value, by the user or by an assignment, except while
+//    the thumb is being dragged; a drag that ends on another value than it began raises one.
+//    An assignment of the value the bar already holds raises nothing.
+//  - scroll(): at each step of a thumb drag, with value() already at the thumb's position.
+class VSlider : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit VSlider(QWidget* parent = nullptr);
+
+signals:
+    void change();
+    void scroll();
+
+private:
+    void onValueChanged();
+    void onSliderPressed();
+    void onSliderReleased();
+
+    int valueAtPress_ = 0;
+};
+
+} // namespace plix
