@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace plix {
 
 Line::Line(QWidget* parent)
@@ -11,7 +13,9 @@ Line::Line(QWidget* parent)
 }
 
 void Line::setEnds(QPoint from, QPoint to) {
-    setGeometry(QRect(from, to).normalized());
+    // QRect::normalized() would lose a pixel at each end of a line drawn upward or leftward.
+    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
 }
 
 void Line::setColor(std::optional<QColor> color) {

@@ -1,0 +1,334 @@
+#include "colorgroup.h"
+#include "colorlabel.h"
+#include "form1.h"
+#include "line.h"
+#include "numberfield.h"
+#include "program.h"
+#include "pushbutton.h"
+#include "twips.h"
+#include "vslider.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+using namespace plix;
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The rectangle of a control in the window's client coordinates, in twips.
+QRect InWindowTwips(const QWidget* control, const QWidget* window) {
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    return {r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+            r.height() * kTwipsPerPixel};
+}
+
+// Higher means drawn above its siblings.
+int StackLevel(const QWidget* widget) {
+    return int(widget->parentWidget()->children().indexOf(const_cast<QWidget*>(widget)));
+}
+
+} // namespace
+
+class TestForm1Layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ApplyProgramAppearance(); }
+    void init();
+    void cleanup();
+
+    void window();
+    void groupControls();
+    void everyNamedControlOnce();
+    void insideClientArea();
+    void stacking_data();
+    void stacking();
+    void tabOrder_data();
+    void tabOrder();
+    void startState();
+    void previewBox();
+    void captionsFit();
+    void fieldRefusesFourthCharacter_data();
+    void fieldRefusesFourthCharacter();
+    void accessibleNames();
+
+private:
+    template <class T = QWidget> T* control(const char* name) const {
+        auto* widget = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    Form1* form_ = nullptr;
+};
+
+void TestForm1Layout::init() {
+    form_ = new Form1;
+    form_->show();
+    QApplication::setActiveWindow(form_);
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void TestForm1Layout::cleanup() {
+    delete form_;
+    form_ = nullptr;
+}
+
+void TestForm1Layout::window() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Plix <body>"));
+    QCOMPARE(form_->size(), QSize(601, 274));
+    QCOMPARE(form_->geometry().topLeft(), QPoint(111, 155));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize()); // not resizable
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form_->windowIcon().isNull());
+    QCOMPARE(form_->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    QVERIFY(!form_->parentWidget());
+}
+
+void TestForm1Layout::groupControls() {
+    for (int group = 0; group < kGroupCount; ++group) {
+        const ColorGroup& g = kColorGroups[group];
+        auto* frame = form_->findChild<QGroupBox*>(Q(g.frameName));
+        QVERIFY(frame);
+        QCOMPARE(frame->parentWidget(), form_);
+        QCOMPARE(frame->title(), Q(g.frameCaption));
+        const int frameLeft = 120 + 1320 * group;
+        QCOMPARE(InWindowTwips(frame, form_), QRect(frameLeft, 120, 1215, 3855));
+        for (int c = 0; c < kComponentCount; ++c) {
+            auto* slider = form_->findChild<VSlider*>(Q(g.sliderNames[c]));
+            QVERIFY2(slider, g.sliderNames[c].data());
+            // Link, visited and active link sliders belong to their frames; the others lie
+            // over their frames but belong to the window.
+            QCOMPARE(slider->parentWidget(), group >= 2 ? static_cast<QWidget*>(frame) : form_);
+            QCOMPARE(InWindowTwips(slider, form_),
+                     QRect(frameLeft + 120 + 360 * c, 360, 255, 3135));
+            auto* field = form_->findChild<NumberField*>(Q(g.fieldNames[c]));
+            QVERIFY2(field, g.fieldNames[c].data());
+            QCOMPARE(field->parentWidget(), form_);
+            QCOMPARE(InWindowTwips(field, form_), QRect(frameLeft + 60 + 360 * c, 3600, 375, 285));
+        }
+    }
+}
+
+void TestForm1Layout::everyNamedControlOnce() {
+    QStringList names;
+    for (QWidget* w : form_->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            names << w->objectName();
+    QCOMPARE(names.size(), 47);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
+    QCOMPARE(form_->findChildren<VSlider*>().size(), 15);
+    QCOMPARE(form_->findChildren<NumberField*>().size(), 15);
+    QCOMPARE(form_->findChildren<QGroupBox*>().size(), 5);
+    QCOMPARE(form_->findChildren<ColorLabel*>().size(), 4);
+    QCOMPARE(form_->findChildren<Line*>().size(), 4);
+    QCOMPARE(form_->findChildren<PushButton*>().size(), 4);
+}
+
+void TestForm1Layout::insideClientArea() {
+    int right = 0, bottom = 0;
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        const QRect r = InWindowTwips(w, form_);
+        QVERIFY2(QRect(0, 0, 9015, 4110).contains(r), qPrintable(w->objectName()));
+        right = std::max(right, r.x() + r.width());
+        bottom = std::max(bottom, r.y() + r.height());
+    }
+    QCOMPARE(right, 8895);
+    QCOMPARE(bottom, 3975);
+}
+
+void TestForm1Layout::stacking_data() {
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    for (const ColorGroup& g : kColorGroups) {
+        for (int c = 0; c < kComponentCount; ++c)
+            QTest::addRow("%s over %s", g.fieldNames[c].data(), g.frameName.data())
+                << Q(g.fieldNames[c]) << Q(g.frameName);
+        QTest::addRow("%s blue over green", g.attribute.data())
+            << Q(g.fieldNames[2]) << Q(g.fieldNames[1]);
+        QTest::addRow("%s green over red", g.attribute.data())
+            << Q(g.fieldNames[1]) << Q(g.fieldNames[0]);
+    }
+    for (int group = 0; group < 2; ++group)
+        for (const auto& slider : kColorGroups[group].sliderNames)
+            for (const char* frame : {"bgcolor", "Frame1"})
+                QTest::addRow("%s over %s", slider.data(), frame) << Q(slider) << frame;
+    for (const char* line : {"Line1", "Line2", "Line3", "Line4"})
+        for (const char* label : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
+            QTest::addRow("%s over %s", line, label) << line << label;
+    QTest::newRow("txtcolor3 over txtcolor2") << "txtcolor3" << "txtcolor2";
+    QTest::newRow("txtcolor2 over txtcolor") << "txtcolor2" << "txtcolor";
+    QTest::newRow("txtcolor over txtcolor4") << "txtcolor" << "txtcolor4";
+}
+
+void TestForm1Layout::stacking() {
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    auto* up = form_->findChild<QWidget*>(upper);
+    auto* low = form_->findChild<QWidget*>(lower);
+    QVERIFY(up && low);
+    QCOMPARE(up->parentWidget(), low->parentWidget());
+    QVERIFY(StackLevel(up) > StackLevel(low));
+}
+
+void TestForm1Layout::tabOrder_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void TestForm1Layout::tabOrder() {
+    QFETCH(bool, backwards);
+    QStringList expected = {
+        "hsbRed",     "hsbGreen",   "hsbBlue",    "hsbRed2",    "hsbGreen2",  "hsbBlue2",
+        "copy",       "exit",       "hsbRed3",    "hsbgreen3",  "hsbblue3",   "hsbred4",
+        "hsbgreen4",  "hsbblue4",   "hsbred5",    "hsbgreen5",  "hsbblue5",   "about",
+        "RedText2",   "GreenText2", "BlueText2",  "redText1",   "GreenText1", "blueText1",
+        "RedText3",   "GreenText3", "BlueText3",  "RedText4",   "GreenText4", "BlueText4",
+        "RedText5",   "GreenText5", "BlueText5",  "Help",       "hsbRed"};
+    if (backwards) // from hsbRed straight to Help, and round to hsbRed again
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(QApplication::focusWidget(), control("hsbRed"));
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestForm1Layout::startState() {
+    QCOMPARE(QApplication::focusWidget(), control("hsbRed"));
+    for (const ColorGroup& g : kColorGroups) {
+        for (int c = 0; c < kComponentCount; ++c) {
+            QCOMPARE(form_->findChild<VSlider*>(Q(g.sliderNames[c]))->value(), int(g.defaults[c]));
+            QCOMPARE(form_->findChild<NumberField*>(Q(g.fieldNames[c]))->text(),
+                     QString::number(g.defaults[c]));
+        }
+    }
+    QCOMPARE(control<VSlider>("hsbRed")->value(), 255);
+    QCOMPARE(control<VSlider>("hsbred5")->value(), 0);
+    QCOMPARE(control<NumberField>("blueText1")->text(), QStringLiteral("255"));
+    QCOMPARE(control<NumberField>("BlueText5")->text(), QStringLiteral("0"));
+    for (const char* name : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
+        QCOMPARE(control<ColorLabel>(name)->backColor(), QColor(Qt::white));
+    const QColor defaultLabelText = QApplication::palette(form_).color(QPalette::WindowText);
+    QCOMPARE(control<ColorLabel>("txtcolor")->foreColor(), defaultLabelText);
+    for (const char* name : {"txtcolor2", "txtcolor3", "txtcolor4"})
+        QCOMPARE(control<ColorLabel>(name)->foreColor(), QColor(Qt::black));
+    QCOMPARE(form_->CurrentBodyColors(), DefaultBodyColors());
+}
+
+void TestForm1Layout::previewBox() {
+    const struct {
+        const char* name;
+        const char* caption;
+        bool underlined;
+    } labels[] = {{"txtcolor", "Text", false},
+                  {"txtcolor2", "Link", true},
+                  {"txtcolor3", "VLink", true},
+                  {"txtcolor4", "Alink", true}};
+    for (const auto& l : labels) {
+        auto* label = control<ColorLabel>(l.name);
+        QCOMPARE(label->text(), QString::fromLatin1(l.caption));
+        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label->font().pointSizeF(), 15.75);
+        QCOMPARE(label->font().weight(), QFont::Bold);
+        QCOMPARE(label->font().underline(), l.underlined);
+        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(control<Line>("Line3")->color(), QColor(Qt::white));
+    QCOMPARE(control<Line>("Line4")->color(), QColor(Qt::white));
+    const QColor defaultLine = form_->palette().color(QPalette::WindowText);
+    QCOMPARE(control<Line>("Line1")->color(), defaultLine);
+    QCOMPARE(control<Line>("Line2")->color(), defaultLine);
+    // Both ends drawn: top from (448,16) to (592,16), right from (592,16) to (592,144).
+    QCOMPARE(control<Line>("Line3")->geometry(), QRect(QPoint(448, 16), QPoint(592, 16)));
+    QCOMPARE(control<Line>("Line2")->geometry(), QRect(QPoint(592, 16), QPoint(592, 144)));
+
+    // The box as drawn: white edges top and left, default-colored right and bottom, white inside.
+    const QImage image = form_->grab().toImage();
+    QCOMPARE(image.pixelColor(500, 16), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(592, 100), defaultLine);
+    QCOMPARE(image.pixelColor(500, 144), defaultLine);
+    QCOMPARE(image.pixelColor(593, 100), form_->palette().color(QPalette::Window));
+}
+
+// Every caption must show whole in its fixed box at the program's default font.
+void TestForm1Layout::captionsFit() {
+    for (auto* frame : form_->findChildren<QGroupBox*>()) {
+        const int width = frame->fontMetrics().horizontalAdvance(frame->title());
+        QVERIFY2(width + 8 <= frame->width(), qPrintable(frame->title()));
+    }
+    for (auto* button : form_->findChildren<PushButton*>()) {
+        const int width = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(width + 8 <= button->width(), qPrintable(button->text()));
+        QVERIFY(button->fontMetrics().height() + 4 <= button->height());
+    }
+    for (auto* label : form_->findChildren<ColorLabel*>()) {
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QVERIFY(label->fontMetrics().height() <= label->height());
+    }
+    for (auto* field : form_->findChildren<NumberField*>()) {
+        // What QLineEdit has left for text: its contents rect, less its text margins and the
+        // two pixels it keeps free on each side.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        text = text.marginsRemoved(field->textMargins());
+        const int room = text.width() - 4;
+        const int digits = field->fontMetrics().horizontalAdvance(QStringLiteral("255"));
+        QVERIFY2(digits <= room, qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                                .arg(field->objectName())
+                                                .arg(digits)
+                                                .arg(room)));
+        QVERIFY(field->fontMetrics().height() <= text.height());
+    }
+}
+
+void TestForm1Layout::fieldRefusesFourthCharacter_data() {
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("typed") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestForm1Layout::fieldRefusesFourthCharacter() {
+    QFETCH(bool, paste);
+    auto* field = control<NumberField>("GreenText1");
+    field->setFocus();
+    field->end(false);
+    if (paste) {
+        QApplication::clipboard()->setText(QStringLiteral("1"));
+        QTest::keySequence(field, QKeySequence::Paste);
+    } else {
+        QTest::keyClick(field, Qt::Key_1);
+    }
+    QCOMPARE(field->text(), QStringLiteral("255"));
+    QCOMPARE(control<VSlider>("hsbGreen")->value(), 255);
+}
+
+void TestForm1Layout::accessibleNames() {
+    QCOMPARE(control("hsbRed")->accessibleName(), QStringLiteral("Background red"));
+    QCOMPARE(control("BlueText4")->accessibleName(), QStringLiteral("Visited link blue value"));
+    QCOMPARE(control("hsbgreen5")->accessibleName(), QStringLiteral("Active link green"));
+    for (auto* w : form_->findChildren<QWidget*>()) {
+        if (qobject_cast<VSlider*>(w) || qobject_cast<NumberField*>(w))
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        if (qobject_cast<ColorLabel*>(w))
+            QVERIFY(!w->accessibleDescription().isEmpty());
+    }
+}
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1_layout.moc"
