@@ -1,0 +1,230 @@
+#include "desktop.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+// Xlib's macros clash with Qt's names, so it comes last.
+#include <X11/Xlib.h>
+
+namespace plix::e2e {
+
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000))
+        qFatal("could not start %s", qPrintable(program));
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(15000))
+        qFatal("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(' ')));
+    return process.readAllStandardOutput();
+}
+
+namespace {
+
+QString WindowId(quint64 window) {
+    return QString::number(window);
+}
+
+// xdotool takes POSIX extended expressions, in which "\\<" and "\\>" are word boundaries, so
+// Qt's own escaping does not serve.
+QString ExtendedRegexEscape(const QString& text) {
+    QString escaped;
+    for (QChar c : text) {
+        if (QStringView(u".[]()*+?{}|^$\\").contains(c))
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
+void Desktop::startProgram() {
+    const QString path = qEnvironmentVariable("PLIX_BODY");
+    if (path.isEmpty())
+        qFatal("PLIX_BODY must name the program under test");
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(path, {});
+    if (!program_->waitForStarted(5000))
+        qFatal("could not start %s", qPrintable(path));
+}
+
+bool Desktop::programRunning() const {
+    return program_ && program_->state() != QProcess::NotRunning;
+}
+
+bool Desktop::waitForProgramExit(int milliseconds) {
+    return !program_ || program_->state() == QProcess::NotRunning ||
+           program_->waitForFinished(milliseconds);
+}
+
+QList<quint64> Desktop::findWindows(const QString& title) const {
+    // Qt also keeps an unmapped leader window with the same title; only mapped ones count.
+    const QString pattern = u'^' + ExtendedRegexEscape(title) + u'$';
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), pattern});
+    search.waitForFinished(5000);
+    QList<quint64> windows;
+    for (const QByteArray& id : search.readAllStandardOutput().split('\n'))
+        if (!id.trimmed().isEmpty())
+            windows << id.trimmed().toULongLong();
+    return windows;
+}
+
+quint64 Desktop::findWindow(const QString& title) const {
+    const QList<quint64> windows = findWindows(title);
+    return windows.isEmpty() ? 0 : windows.first();
+}
+
+quint64 Desktop::waitForWindow(const QString& title, int milliseconds) const {
+    quint64 window = 0;
+    WaitUntil([&] { return (window = findWindow(title)) != 0; }, milliseconds);
+    return window;
+}
+
+QRect Desktop::geometry(quint64 window) const {
+    const QString info = QString::fromLocal8Bit(
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), WindowId(window)}));
+    auto field = [&](const char* name) {
+        const QRegularExpression re(QString::fromLatin1(name) + QStringLiteral(":\\s+(-?\\d+)"));
+        return re.match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+void Desktop::focus(quint64 window) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), WindowId(window)});
+}
+
+void Desktop::moveTo(quint64 window, QPoint at) {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), WindowId(window),
+         QString::number(at.x()), QString::number(at.y())});
+}
+
+void Desktop::click(quint64 window, QPoint at, int button) {
+    moveTo(window, at);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+}
+
+void Desktop::press(quint64 window, QPoint at) {
+    moveTo(window, at);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+}
+
+void Desktop::release() {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void Desktop::key(const QString& keys) {
+    const QStringList command = {QStringLiteral("key"), QStringLiteral("--delay"),
+                                 QStringLiteral("20")};
+    Run(QStringLiteral("xdotool"), command + keys.split(u' ', Qt::SkipEmptyParts));
+}
+
+void Desktop::type(const QString& text) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                    QStringLiteral("20"), QStringLiteral("--"), text});
+}
+
+void Desktop::closeByFrame(quint64 window) {
+    // xdotool windowclose destroys the window outright; a close box asks the program instead,
+    // with the WM_DELETE_WINDOW message that a window manager sends on its behalf.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        qFatal("no X display");
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+QImage Desktop::grab(quint64 window) const {
+    const QByteArray png =
+        Run(QStringLiteral("import"),
+            {QStringLiteral("-window"), WindowId(window), QStringLiteral("png:-")});
+    return QImage::fromData(png, "PNG");
+}
+
+QColor Desktop::pixel(quint64 window, QPoint at) const {
+    return grab(window).pixelColor(at);
+}
+
+QString Desktop::clipboardText() const {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+void Desktop::setClipboardText(const QString& text) {
+    stopClipboardOwners();
+    Run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")},
+        text.toUtf8());
+    WaitUntil([&] { return clipboardText() == text; });
+}
+
+QStringList Desktop::clipboardTargets() const {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+                 QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    xclip.waitForFinished(5000);
+    return QString::fromUtf8(xclip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void Desktop::offerPictureOnClipboard() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    // xclip stays behind to serve the selection until another program takes it over.
+    clipboardOwner_ = std::make_unique<QProcess>();
+    clipboardOwner_->start(QStringLiteral("xclip"),
+                           {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                            QStringLiteral("-t"), QStringLiteral("image/png"),
+                            QStringLiteral("-i")});
+    clipboardOwner_->waitForStarted(5000);
+    clipboardOwner_->write(png);
+    clipboardOwner_->closeWriteChannel();
+    WaitUntil([&] { return clipboardTargets().contains(QStringLiteral("image/png")); }, 5000);
+}
+
+void Desktop::stopClipboardOwners() {
+    if (clipboardOwner_) {
+        clipboardOwner_->kill();
+        clipboardOwner_->waitForFinished(2000);
+        clipboardOwner_.reset();
+    }
+}
+
+Desktop::~Desktop() {
+    stopClipboardOwners();
+    if (programRunning()) {
+        program_->terminate();
+        if (!program_->waitForFinished(3000))
+            program_->kill();
+        program_->waitForFinished(2000);
+    }
+}
+
+} // namespace plix::e2e

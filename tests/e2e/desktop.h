@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <QTest>
+
+#include <memory>
+
+namespace plix::e2e {
+
+// Polls a condition until it holds or the time is up; the program answers asynchronously.
+template <class Condition> bool WaitUntil(Condition condition, int milliseconds = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Runs a command-line X tool and gives back what it printed; failures are fatal to the test.
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+// The program under test in a real X server, seen and driven from outside as a person would:
+// xdotool for the mouse and keyboard, xwininfo for geometry, xclip for the clipboard.
+class Desktop {
+public:
+    // Starts the built program, the path of which the build passes in PLIX_BODY.
+    void startProgram();
+    QProcess& program() { return *program_; }
+    bool programRunning() const;
+    bool waitForProgramExit(int milliseconds = 10000);
+
+    // The visible top-level window with exactly this title, or 0 when there is none.
+    quint64 findWindow(const QString& title) const;
+    quint64 waitForWindow(const QString& title, int milliseconds = 10000) const;
+    QList<quint64> findWindows(const QString& title) const;
+    QRect geometry(quint64 window) const; // the client area on the screen
+
+    void focus(quint64 window);
+    void click(quint64 window, QPoint at, int button = 1);
+    void press(quint64 window, QPoint at);
+    void moveTo(quint64 window, QPoint at);
+    void release();
+    // xdotool key names, one or more separated by blanks: "Tab", "shift+Tab", "End BackSpace".
+    void key(const QString& keys);
+    void type(const QString& text);
+    void closeByFrame(quint64 window); // WM_DELETE_WINDOW, as a frame's close box sends it
+
+    QImage grab(quint64 window) const;
+    QColor pixel(quint64 window, QPoint at) const;
+
+    QString clipboardText() const;
+    // Puts text on the clipboard from another process and waits until it is offered.
+    void setClipboardText(const QString& text);
+    QStringList clipboardTargets() const;
+    // Puts a PNG picture on the clipboard from another process, as an image editor would.
+    void offerPictureOnClipboard();
+    void stopClipboardOwners();
+
+    ~Desktop();
+
+private:
+    std::unique_ptr<QProcess> program_;
+    std::unique_ptr<QProcess> clipboardOwner_;
+};
+
+} // namespace plix::e2e

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a command under an Xvfb of its own on a free display (96 dpi, no window manager), then
+# stops the server. The command's exit status is this script's.
+set -u
+displayfile=$(mktemp)
+trap 'rm -f "$displayfile"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 9>"$displayfile" \
+    >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 200); do
+    [ -s "$displayfile" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.05
+done
+[ -s "$displayfile" ] || { echo "Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$displayfile")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+"$@"
