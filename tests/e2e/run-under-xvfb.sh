@@ -3,7 +3,8 @@
 # stops the server. The command's exit status is this script's.
 set -u
 displayfile=$(mktemp)
-trap 'rm -f "$displayfile"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
+runtimedir=$(mktemp -d)
+trap 'rm -rf "$displayfile" "$runtimedir"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
 Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 9>"$displayfile" \
     >/dev/null 2>&1 &
 xvfb=$!
@@ -14,5 +15,6 @@ for _ in $(seq 1 200); do
 done
 [ -s "$displayfile" ] || { echo "Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
+export XDG_RUNTIME_DIR="$runtimedir"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$@"
