@@ -9,6 +9,8 @@ namespace plix {
 Line::Line(QWidget* parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It fills its whole rectangle, so what lies beneath need not be repainted with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 

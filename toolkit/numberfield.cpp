@@ -27,6 +27,10 @@ private:
 NumberField::NumberField(QWidget* parent)
     : QLineEdit(parent) {
     setValidator(new FieldValidator(this));
+    // Filled in the window's color where the style's rounded frame leaves the corners open, the
+    // field is opaque: rewriting it at each slider step then repaints nothing beneath it.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
     connect(this, &QLineEdit::textChanged, this, &NumberField::change);
 }
 

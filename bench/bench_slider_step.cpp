@@ -1,0 +1,87 @@
+// The cost of one slider step's whole round trip on the main window: the value change, the
+// preview repaint carried through to the end, the field rewrite, the field's change event and
+// the no-op assignment back. A 1000 Hz mouse sends a step each millisecond.
+#include "form1.h"
+#include "program.h"
+#include "vslider.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// Counts the paint events each widget receives, to show what a step repaints.
+class PaintCounter : public QObject {
+public:
+    QHash<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched->objectName().isEmpty()
+                         ? QStringLiteral("(%1)").arg(watched->metaObject()->className())
+                         : watched->objectName()];
+        return false;
+    }
+};
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void Measure(plix::Form1& form, const char* sliderName, const char* what) {
+    auto* slider = form.findChild<plix::VSlider*>(QString::fromLatin1(sliderName));
+    const int steps = qEnvironmentVariableIntValue("PLIX_STEPS") > 0
+                          ? qEnvironmentVariableIntValue("PLIX_STEPS")
+                          : 20000;
+    int value = slider->value();
+    auto step = [&] {
+        value = value >= 255 ? 0 : value + 1;
+        slider->setValue(value);
+        QCoreApplication::processEvents(); // the repaint, carried through
+    };
+    for (int i = 0; i < 500; ++i)
+        step();
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu0 = CpuSeconds();
+    for (int i = 0; i < steps; ++i)
+        step();
+    const double cpu = CpuSeconds() - cpu0;
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+
+    PaintCounter counter;
+    for (QWidget* w : form.findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    form.installEventFilter(&counter);
+    for (int i = 0; i < 100; ++i)
+        step();
+    std::printf("%-28s %8.1f us CPU/step  %8.1f us wall/step   painted per step:", what,
+                cpu / steps * 1e6, elapsed / steps * 1e6);
+    for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
+        std::printf(" %s=%.2f", qPrintable(it.key()), it.value() / 100.0);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    plix::ApplyProgramAppearance();
+    plix::Form1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    std::printf("One slider step, round trip (Qt %s, %s platform)\n", qVersion(),
+                qPrintable(QGuiApplication::platformName()));
+    Measure(form, "hsbGreen", "background green (4 labels)");
+    Measure(form, "hsbgreen3", "link green (1 label)");
+    return 0;
+}
