@@ -53,7 +53,7 @@ std::vector<ControlSpec> Controls() {
         Line("Label6", 2640, 2655, 6, QStringLiteral("plix-body@example.org")),
         Line("Label5", 1320, 2655, 4, QStringLiteral("Please Distribute !!!")),
         Line("Label4", 1080, 2775, 3, QStringLiteral("This Program is Freeware.")),
-        Line("Label3", 2400, 2535, 2, QStringLiteral("\u00A9 2026 the Plix <body> developers")),
+        Line("Label3", 2400, 2535, 2, QStringLiteral("2026, the Plix <body> developers")),
         Line("Label2", 840, 1695, 1, QStringLiteral("Version 1.00")),
         {.name = QStringLiteral("Label1"),
          .kind = ControlKind::Label,
