@@ -1,0 +1,211 @@
+// The Help and About windows of the real program in a real X server.
+#include "desktop.h"
+
+#include <QTest>
+
+using plix::e2e::Desktop;
+using plix::e2e::WaitUntil;
+
+namespace {
+
+const QString kMain = QStringLiteral("Plix <body>");
+const QString kHelp = QStringLiteral("Help");
+const QString kAbout = QStringLiteral("About Plix <body>");
+const QPoint kHelpButton(480, 208), kAboutButton(555, 208), kExitButton(518, 248);
+const QPoint kHelpOk(2280 / 15 + 64, 3600 / 15 + 16);
+const QPoint kAboutOk(3960 / 15 + 68, 3120 / 15 + 16);
+const QRect kHelpPlace(157, 116, 289, 285);
+const QRect kAboutPlace(152, 164, 461, 250);
+const QRect kPicture(3240 / 15, 120 / 15, 233, 185);
+
+} // namespace
+
+class TestEndToEndInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { desktop_.reset(); }
+
+    void opensAtItsPlace_data();
+    void opensAtItsPlace();
+    void singleInstance_data();
+    void singleInstance();
+    void reopensAtStoredPlaceAfterMove_data();
+    void reopensAtStoredPlaceAfterMove();
+    void keys_data();
+    void keys();
+    void eachOkClosesOnlyItsOwn();
+    void logo();
+    void exitWithBothOpen();
+
+private:
+    quint64 open(QPoint button, const QString& title);
+
+    std::unique_ptr<Desktop> desktop_;
+    quint64 main_ = 0;
+};
+
+void TestEndToEndInfo::init() {
+    desktop_ = std::make_unique<Desktop>();
+    desktop_->startProgram();
+    main_ = desktop_->waitForWindow(kMain);
+    QVERIFY(main_);
+    desktop_->focus(main_);
+}
+
+quint64 TestEndToEndInfo::open(QPoint button, const QString& title) {
+    desktop_->click(main_, button);
+    return desktop_->waitForWindow(title);
+}
+
+void TestEndToEndInfo::opensAtItsPlace_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Help") << kHelpButton << kHelp << kHelpPlace;
+    QTest::newRow("About") << kAboutButton << kAbout << kAboutPlace;
+}
+
+void TestEndToEndInfo::opensAtItsPlace() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(QRect, place);
+    QVERIFY(!desktop_->findWindow(title)); // not there before it is asked for
+    const quint64 window = open(button, title);
+    QVERIFY(window);
+    QCOMPARE(desktop_->geometry(window), place);
+    QCOMPARE(desktop_->geometry(main_), QRect(111, 155, 601, 274));
+}
+
+void TestEndToEndInfo::singleInstance_data() {
+    opensAtItsPlace_data();
+}
+
+void TestEndToEndInfo::singleInstance() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    const quint64 first = open(button, title);
+    QVERIFY(first);
+    desktop_->focus(main_);
+    desktop_->click(main_, button);
+    desktop_->click(main_, button);
+    // Still one, and it is the one on top where it overlaps the main window.
+    QVERIFY(WaitUntil([&] { return desktop_->findWindows(title).size() == 1; }));
+    QCOMPARE(desktop_->findWindow(title), first);
+}
+
+void TestEndToEndInfo::reopensAtStoredPlaceAfterMove_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QPoint>("ok");
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("Help, OK") << kHelpButton << kHelp << kHelpPlace << kHelpOk << false;
+    QTest::newRow("Help, close box") << kHelpButton << kHelp << kHelpPlace << kHelpOk << true;
+    QTest::newRow("About, OK") << kAboutButton << kAbout << kAboutPlace << kAboutOk << false;
+    QTest::newRow("About, close box") << kAboutButton << kAbout << kAboutPlace << kAboutOk << true;
+}
+
+void TestEndToEndInfo::reopensAtStoredPlaceAfterMove() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(QRect, place);
+    QFETCH(QPoint, ok);
+    QFETCH(bool, byFrame);
+    quint64 window = open(button, title);
+    QVERIFY(window);
+    plix::e2e::Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowmove"), QString::number(window), QStringLiteral("600"),
+                    QStringLiteral("500")});
+    QVERIFY(WaitUntil([&] { return desktop_->geometry(window).topLeft() == QPoint(600, 500); }));
+    if (byFrame)
+        desktop_->closeByFrame(window);
+    else
+        desktop_->click(window, ok);
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(desktop_->programRunning());
+    window = open(button, title);
+    QVERIFY(window);
+    QCOMPARE(desktop_->geometry(window), place);
+}
+
+void TestEndToEndInfo::keys_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Help") << kHelpButton << kHelp;
+    QTest::newRow("About") << kAboutButton << kAbout;
+}
+
+void TestEndToEndInfo::keys() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    const quint64 window = open(button, title);
+    QVERIFY(window);
+    desktop_->focus(window);
+    desktop_->key(QStringLiteral("Escape Return"));
+    // Both keys arrive before the space; the window is still there to take it.
+    desktop_->key(QStringLiteral("space")); // OK has the focus
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(desktop_->findWindow(kMain));
+}
+
+void TestEndToEndInfo::eachOkClosesOnlyItsOwn() {
+    const quint64 help = open(kHelpButton, kHelp);
+    const quint64 about = open(kAboutButton, kAbout);
+    QVERIFY(help && about);
+    desktop_->click(about, kAboutOk);
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(kAbout); }));
+    QCOMPARE(desktop_->findWindow(kHelp), help);
+    const quint64 about2 = open(kAboutButton, kAbout);
+    // About now covers Help's OK button; the user brings Help to the front first.
+    plix::e2e::Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowraise"), QString::number(help)});
+    desktop_->click(help, kHelpOk);
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(kHelp); }));
+    QCOMPARE(desktop_->findWindow(kAbout), about2);
+}
+
+void TestEndToEndInfo::logo() {
+    const quint64 about = open(kAboutButton, kAbout);
+    QVERIFY(about);
+    const QImage shot = desktop_->grab(about);
+    QCOMPARE(shot.size(), kAboutPlace.size());
+    // White along the box's right and bottom edges, beyond the 222 x 176 logo.
+    for (int y = kPicture.top(); y <= kPicture.bottom(); ++y)
+        QCOMPARE(shot.pixelColor(kPicture.right() - 2, y), QColor(Qt::white));
+    for (int x = kPicture.left(); x <= kPicture.right(); ++x)
+        QCOMPARE(shot.pixelColor(x, kPicture.bottom() - 2), QColor(Qt::white));
+    // Red letters across the top, a blue sphere in the middle, green letters below.
+    auto count = [&](QRect area, auto isColor) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += isColor(shot.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const QPoint o = kPicture.topLeft();
+    const int red = count(QRect(o + QPoint(10, 2), QSize(200, 60)), [](QColor c) {
+        return c.red() > 150 && c.green() < 80 && c.blue() < 80;
+    });
+    const int blue = count(QRect(o + QPoint(70, 66), QSize(80, 40)), [](QColor c) {
+        return c.blue() > 120 && c.red() < 90 && c.green() < 140;
+    });
+    const int green = count(QRect(o + QPoint(10, 112), QSize(200, 50)), [](QColor c) {
+        return c.green() > 120 && c.red() < 100 && c.blue() < 100;
+    });
+    QVERIFY2(red > 1500 && blue > 1000 && green > 1500,
+             qPrintable(QStringLiteral("red %1, blue %2, green %3").arg(red).arg(blue).arg(green)));
+}
+
+void TestEndToEndInfo::exitWithBothOpen() {
+    QVERIFY(open(kHelpButton, kHelp));
+    QVERIFY(open(kAboutButton, kAbout));
+    desktop_->click(main_, kExitButton);
+    QVERIFY(desktop_->waitForProgramExit());
+    QCOMPARE(desktop_->program().exitCode(), 0);
+    QVERIFY(!desktop_->findWindow(kHelp) && !desktop_->findWindow(kAbout));
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndInfo)
+#include "tst_e2e_info.moc"
