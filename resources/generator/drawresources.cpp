@@ -1,5 +1,6 @@
 // Draws the program's icons and the About logo into the given folder:
-//   plix-body.xpm (32 x 32, 16 colors), plix-body-128.png, about.xpm (32 x 32, 16 colors) and
+//   plix-body.xpm (32 x 32, 16 colors) and the same wheel as plix-body-32.png and
+//   plix-body-128.png for the desktop's icon theme, about.xpm (32 x 32, 16 colors) and
 //   logo.bmp (222 x 176, 24 bits per pixel, uncompressed).
 // The program ships the files this writes; it never runs this itself.
 
@@ -278,6 +279,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     bool ok = ColorWheel(32).save(out.filePath(QStringLiteral("plix-body.xpm")), "XPM");
+    ok = ColorWheel(32).save(out.filePath(QStringLiteral("plix-body-32.png")), "PNG") && ok;
     ok = ColorWheel(128).save(out.filePath(QStringLiteral("plix-body-128.png")), "PNG") && ok;
     ok = QuestionIcon().save(out.filePath(QStringLiteral("about.xpm")), "XPM") && ok;
     ok = WriteBmp24(Logo(), out.filePath(QStringLiteral("logo.bmp"))) && ok;
