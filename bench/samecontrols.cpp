@@ -1,0 +1,81 @@
+// The main window's 47 controls as stock Qt widgets at the same places, in the same style and
+// fonts, with no icons and no logic: what the program's start-up is measured against.
+#include "form1layout.h"
+#include "program.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace plix;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ApplyProgramAppearance();
+    const WindowSpec spec = Form1Window();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Same controls"));
+    window.setGeometry(TwipsRect(spec.x, spec.y, spec.clientWidth, spec.clientHeight));
+    QHash<QString, QWidget*> byName;
+    for (const ControlSpec& c : Form1Controls()) {
+        QWidget* parent = c.container.isEmpty() ? &window : byName.value(c.container);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::Slider: {
+            auto* bar = new QScrollBar(Qt::Vertical, parent);
+            bar->setRange(0, c.maximum);
+            bar->setPageStep(20);
+            bar->setValue(c.value);
+            w = bar;
+            break;
+        }
+        case ControlKind::NumberField:
+            w = new QLineEdit(c.caption, parent);
+            break;
+        case ControlKind::Frame:
+            w = new QGroupBox(c.caption, parent);
+            break;
+        case ControlKind::Label:
+        case ControlKind::PictureBox: {
+            auto* label = new QLabel(c.caption, parent);
+            label->setAlignment(c.alignment);
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            label->setPalette(palette);
+            w = label;
+            break;
+        }
+        case ControlKind::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(c.y == c.y2 ? QFrame::HLine : QFrame::VLine);
+            w = line;
+            break;
+        }
+        case ControlKind::PushButton:
+            w = new QPushButton(c.caption, parent);
+            break;
+        }
+        if (c.font) {
+            QFont font(c.font->family);
+            font.setPointSizeF(c.font->pointSize);
+            font.setBold(c.font->bold);
+            font.setUnderline(c.font->underline);
+            w->setFont(font);
+        }
+        if (c.kind == ControlKind::Line)
+            w->setGeometry(QRect(TwipsPoint(std::min(c.x, c.x2), std::min(c.y, c.y2)),
+                                 TwipsPoint(std::max(c.x, c.x2), std::max(c.y, c.y2))));
+        else
+            w->setGeometry(TwipsRect(c.x, c.y, c.width, c.height));
+        w->lower();
+        byName.insert(c.name, w);
+    }
+    window.show();
+    return QApplication::exec();
+}
