@@ -18,7 +18,9 @@ using namespace plix;
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The rectangle of a control in the window's client coordinates, in twips.
 QRect InWindowTwips(const QWidget* control, const QWidget* window) {
@@ -164,9 +166,12 @@ void TestForm1Layout::stacking_data() {
     for (const char* line : {"Line1", "Line2", "Line3", "Line4"})
         for (const char* label : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
             QTest::addRow("%s over %s", line, label) << line << label;
-    QTest::newRow("txtcolor3 over txtcolor2") << "txtcolor3" << "txtcolor2";
-    QTest::newRow("txtcolor2 over txtcolor") << "txtcolor2" << "txtcolor";
-    QTest::newRow("txtcolor over txtcolor4") << "txtcolor" << "txtcolor4";
+    QTest::newRow("txtcolor3 over txtcolor2") << "txtcolor3"
+                                              << "txtcolor2";
+    QTest::newRow("txtcolor2 over txtcolor") << "txtcolor2"
+                                             << "txtcolor";
+    QTest::newRow("txtcolor over txtcolor4") << "txtcolor"
+                                             << "txtcolor4";
 }
 
 void TestForm1Layout::stacking() {
@@ -187,13 +192,13 @@ void TestForm1Layout::tabOrder_data() {
 
 void TestForm1Layout::tabOrder() {
     QFETCH(bool, backwards);
-    QStringList expected = {
-        "hsbRed",     "hsbGreen",   "hsbBlue",    "hsbRed2",    "hsbGreen2",  "hsbBlue2",
-        "copy",       "exit",       "hsbRed3",    "hsbgreen3",  "hsbblue3",   "hsbred4",
-        "hsbgreen4",  "hsbblue4",   "hsbred5",    "hsbgreen5",  "hsbblue5",   "about",
-        "RedText2",   "GreenText2", "BlueText2",  "redText1",   "GreenText1", "blueText1",
-        "RedText3",   "GreenText3", "BlueText3",  "RedText4",   "GreenText4", "BlueText4",
-        "RedText5",   "GreenText5", "BlueText5",  "Help",       "hsbRed"};
+    QStringList expected = {"hsbRed",     "hsbGreen",   "hsbBlue",    "hsbRed2",    "hsbGreen2",
+                            "hsbBlue2",   "copy",       "exit",       "hsbRed3",    "hsbgreen3",
+                            "hsbblue3",   "hsbred4",    "hsbgreen4",  "hsbblue4",   "hsbred5",
+                            "hsbgreen5",  "hsbblue5",   "about",      "RedText2",   "GreenText2",
+                            "BlueText2",  "redText1",   "GreenText1", "blueText1",  "RedText3",
+                            "GreenText3", "BlueText3",  "RedText4",   "GreenText4", "BlueText4",
+                            "RedText5",   "GreenText5", "BlueText5",  "Help",       "hsbRed"};
     if (backwards) // from hsbRed straight to Help, and round to hsbRed again
         std::reverse(expected.begin(), expected.end());
     QCOMPARE(QApplication::focusWidget(), control("hsbRed"));
@@ -284,7 +289,8 @@ void TestForm1Layout::captionsFit() {
         // two pixels it keeps free on each side.
         QStyleOptionFrame option;
         option.initFrom(field);
-        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        option.lineWidth =
+            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
         QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
         text = text.marginsRemoved(field->textMargins());
         const int room = text.width() - 4;

@@ -5,9 +5,11 @@
 #include "program.h"
 
 #include <QFile>
+
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
+#include <malloc.h>
 
 using namespace plix;
 using plix::test::Form1Fixture;
@@ -56,6 +58,7 @@ private slots:
     void icons();
     void logoDrawnPixelForPixel();
     void logoResourceIs24BitUncompressed();
+    void thousandOpenAndCloseLeaveNothingBehind();
 
 private:
     QWidget* open(const char* button);
@@ -336,6 +339,32 @@ void TestInfoWindows::logoResourceIs24BitUncompressed() {
     QCOMPARE(le(22, 4), 176u);
     QCOMPARE(le(28, 2), 24u);
     QCOMPARE(le(30, 4), 0u); // no compression
+}
+
+void TestInfoWindows::thousandOpenAndCloseLeaveNothingBehind() {
+    auto cycle = [&] {
+        QWidget* help = open("Help");
+        QWidget* about = open("about");
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+        // As the event loop would between clicks: otherwise the queue itself keeps growing.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 20; ++i) // caches of fonts, icons and styles fill up first
+        cycle();
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const size_t heap = mallinfo2().uordblks; // 0 where a sanitizer keeps its own heap
+    for (int i = 0; i < 1000; ++i)
+        cycle();
+    QCOMPARE(QApplication::allWidgets().size(), widgets);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    if (heap != 0) {
+        const auto grown = qint64(mallinfo2().uordblks) - qint64(heap);
+        QVERIFY2(grown < 256 * 1024,
+                 qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
+    }
 }
 
 QTEST_MAIN(TestInfoWindows)

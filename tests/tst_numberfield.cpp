@@ -29,7 +29,8 @@ void TestNumberField::init() {
     field_ = new NumberField;
     field_->setMaximumTextLength(3);
     field_->setAcceptor([](const QString& text) {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
     });
     field_->show();
     field_->activateWindow();
@@ -47,13 +48,20 @@ void TestNumberField::edit_data() {
     QTest::addColumn<bool>("paste"); // otherwise typed
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("typed fourth character refused") << "255" << false << "1" << "255";
-    QTest::newRow("typed up to three") << "" << false << "1234" << "123";
-    QTest::newRow("pasted fourth character refused") << "255" << true << "1" << "255";
-    QTest::newRow("paste too long is refused whole, not cut") << "" << true << "12345" << "";
-    QTest::newRow("paste that fits") << "1" << true << "23" << "123";
-    QTest::newRow("refused character typed") << "1" << false << "x" << "1";
-    QTest::newRow("refused character pasted") << "1" << true << "2x" << "1";
+    QTest::newRow("typed fourth character refused") << "255" << false << "1"
+                                                    << "255";
+    QTest::newRow("typed up to three") << "" << false << "1234"
+                                       << "123";
+    QTest::newRow("pasted fourth character refused") << "255" << true << "1"
+                                                     << "255";
+    QTest::newRow("paste too long is refused whole, not cut") << "" << true << "12345"
+                                                              << "";
+    QTest::newRow("paste that fits") << "1" << true << "23"
+                                     << "123";
+    QTest::newRow("refused character typed") << "1" << false << "x"
+                                             << "1";
+    QTest::newRow("refused character pasted") << "1" << true << "2x"
+                                              << "1";
 }
 
 void TestNumberField::edit() {

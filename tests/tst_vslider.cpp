@@ -11,8 +11,10 @@ using plix::test::SliderDriver;
 // Records each event the slider raises together with the value it could read at that moment.
 struct EventLog {
     explicit EventLog(VSlider& slider) {
-        QObject::connect(&slider, &VSlider::change, [&] { events << qMakePair('C', slider.value()); });
-        QObject::connect(&slider, &VSlider::scroll, [&] { events << qMakePair('S', slider.value()); });
+        QObject::connect(&slider, &VSlider::change,
+                         [&] { events << qMakePair('C', slider.value()); });
+        QObject::connect(&slider, &VSlider::scroll,
+                         [&] { events << qMakePair('S', slider.value()); });
     }
     QList<QPair<char, int>> events;
     int count(char kind) const {
@@ -117,10 +119,18 @@ void TestVSlider::mouse() {
     EventLog log(*slider_);
     SliderDriver driver(slider_);
     switch (part) {
-    case 0: driver.clickLowerArrow(); break;
-    case 1: driver.clickUpperArrow(); break;
-    case 2: driver.clickTrackBelowThumb(); break;
-    case 3: driver.clickTrackAboveThumb(); break;
+    case 0:
+        driver.clickLowerArrow();
+        break;
+    case 1:
+        driver.clickUpperArrow();
+        break;
+    case 2:
+        driver.clickTrackBelowThumb();
+        break;
+    case 3:
+        driver.clickTrackAboveThumb();
+        break;
     }
     QCOMPARE(slider_->value(), expected);
     QCOMPARE(log.count('C'), from == expected ? 0 : 1);
