@@ -113,8 +113,11 @@ void Desktop::moveTo(quint64 window, QPoint at) {
 }
 
 void Desktop::click(quint64 window, QPoint at, int button) {
-    moveTo(window, at);
-    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+    // xdotool's click waits 100 ms after the click unless told otherwise.
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), WindowId(window),
+         QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("--delay"), QStringLiteral("1"), QString::number(button)});
 }
 
 void Desktop::press(quint64 window, QPoint at) {
