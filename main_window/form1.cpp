@@ -7,6 +7,7 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
+#include "modeltext.h"
 #include "numberfield.h"
 #include "program.h"
 #include "pushbutton.h"
@@ -14,14 +15,6 @@
 #include "vslider.h"
 
 namespace plix {
-
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 Form1::Form1()
     : FixedWindow(Form1Window(), Form1Controls()) {
@@ -33,10 +26,10 @@ Form1::Form1()
     for (int group = 0; group < kGroupCount; ++group) {
         const ColorGroup& g = kColorGroups[group];
         if (g.previewRole == PreviewRole::ForeOfOneLabel)
-            foreLabels_[group] = c.get<ColorLabel>(Q(g.previewLabel));
+            foreLabels_[group] = c.get<ColorLabel>(ModelText(g.previewLabel));
         for (int component = 0; component < kComponentCount; ++component) {
-            VSlider* slider = c.get<VSlider>(Q(g.sliderNames[component]));
-            NumberField* field = c.get<NumberField>(Q(g.fieldNames[component]));
+            VSlider* slider = c.get<VSlider>(ModelText(g.sliderNames[component]));
+            NumberField* field = c.get<NumberField>(ModelText(g.fieldNames[component]));
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor([](const QString& text) { return IsFieldText(text.toStdString()); });

@@ -2,6 +2,7 @@
 
 #include "colorgroup.h"
 #include "componenttext.h"
+#include "modeltext.h"
 
 #include <QHash>
 
@@ -46,27 +47,23 @@ bool SlidersInFrame(int group) {
 
 const FontSpec kPreviewFont{QStringLiteral("Arial"), 15.75, true, false};
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void AddGroupControls(int group, std::vector<ControlSpec>& specs) {
     const ColorGroup& g = kColorGroups[group];
     const int frameLeft = FrameLeft(group);
-    specs.push_back({.name = Q(g.frameName),
+    specs.push_back({.name = ModelText(g.frameName),
                      .kind = ControlKind::Frame,
                      .x = frameLeft,
                      .y = kFrameTop,
                      .width = kFrameWidth,
                      .height = kFrameHeight,
                      .tabIndex = kGroupTabs[group].frame,
-                     .caption = Q(g.frameCaption)});
+                     .caption = ModelText(g.frameCaption)});
     for (int c = 0; c < kComponentCount; ++c) {
-        const QString spoken = Q(g.spokenName) + u' ' + Q(kComponentSpokenNames[c]);
+        const QString spoken = ModelText(g.spokenName) + u' ' + ModelText(kComponentSpokenNames[c]);
         const bool inFrame = SlidersInFrame(group);
-        specs.push_back({.name = Q(g.sliderNames[c]),
+        specs.push_back({.name = ModelText(g.sliderNames[c]),
                          .kind = ControlKind::Slider,
-                         .container = inFrame ? Q(g.frameName) : QString(),
+                         .container = inFrame ? ModelText(g.frameName) : QString(),
                          .x = kSliderOffsets[c] + (inFrame ? 0 : frameLeft),
                          .y = kSliderDrop + (inFrame ? 0 : kFrameTop),
                          .width = kSliderWidth,
@@ -75,14 +72,14 @@ void AddGroupControls(int group, std::vector<ControlSpec>& specs) {
                          .value = g.defaults[c],
                          .maximum = kComponentMax,
                          .accessibleName = spoken});
-        specs.push_back({.name = Q(g.fieldNames[c]),
+        specs.push_back({.name = ModelText(g.fieldNames[c]),
                          .kind = ControlKind::NumberField,
                          .x = frameLeft + kFieldOffsets[c],
                          .y = kFieldTop,
                          .width = kFieldWidth,
                          .height = kFieldHeight,
                          .tabIndex = kGroupTabs[group].firstField + c,
-                         .caption = Q(ComponentText(g.defaults[c])),
+                         .caption = ModelText(ComponentText(g.defaults[c])),
                          .maxLength = kComponentTextMaxLength,
                          .accessibleName = spoken + QStringLiteral(" value")});
     }

@@ -2,6 +2,7 @@
 #include "colorlabel.h"
 #include "form1.h"
 #include "line.h"
+#include "modeltext.h"
 #include "numberfield.h"
 #include "program.h"
 #include "pushbutton.h"
@@ -17,10 +18,6 @@
 using namespace plix;
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The rectangle of a control in the window's client coordinates, in twips.
 QRect InWindowTwips(const QWidget* control, const QWidget* window) {
@@ -96,21 +93,21 @@ void TestForm1Layout::window() {
 void TestForm1Layout::groupControls() {
     for (int group = 0; group < kGroupCount; ++group) {
         const ColorGroup& g = kColorGroups[group];
-        auto* frame = form_->findChild<QGroupBox*>(Q(g.frameName));
+        auto* frame = form_->findChild<QGroupBox*>(ModelText(g.frameName));
         QVERIFY(frame);
         QCOMPARE(frame->parentWidget(), form_);
-        QCOMPARE(frame->title(), Q(g.frameCaption));
+        QCOMPARE(frame->title(), ModelText(g.frameCaption));
         const int frameLeft = 120 + 1320 * group;
         QCOMPARE(InWindowTwips(frame, form_), QRect(frameLeft, 120, 1215, 3855));
         for (int c = 0; c < kComponentCount; ++c) {
-            auto* slider = form_->findChild<VSlider*>(Q(g.sliderNames[c]));
+            auto* slider = form_->findChild<VSlider*>(ModelText(g.sliderNames[c]));
             QVERIFY2(slider, g.sliderNames[c].data());
             // Link, visited and active link sliders belong to their frames; the others lie
             // over their frames but belong to the window.
             QCOMPARE(slider->parentWidget(), group >= 2 ? static_cast<QWidget*>(frame) : form_);
             QCOMPARE(InWindowTwips(slider, form_),
                      QRect(frameLeft + 120 + 360 * c, 360, 255, 3135));
-            auto* field = form_->findChild<NumberField*>(Q(g.fieldNames[c]));
+            auto* field = form_->findChild<NumberField*>(ModelText(g.fieldNames[c]));
             QVERIFY2(field, g.fieldNames[c].data());
             QCOMPARE(field->parentWidget(), form_);
             QCOMPARE(InWindowTwips(field, form_), QRect(frameLeft + 60 + 360 * c, 3600, 375, 285));
@@ -153,16 +150,16 @@ void TestForm1Layout::stacking_data() {
     for (const ColorGroup& g : kColorGroups) {
         for (int c = 0; c < kComponentCount; ++c)
             QTest::addRow("%s over %s", g.fieldNames[c].data(), g.frameName.data())
-                << Q(g.fieldNames[c]) << Q(g.frameName);
+                << ModelText(g.fieldNames[c]) << ModelText(g.frameName);
         QTest::addRow("%s blue over green", g.attribute.data())
-            << Q(g.fieldNames[2]) << Q(g.fieldNames[1]);
+            << ModelText(g.fieldNames[2]) << ModelText(g.fieldNames[1]);
         QTest::addRow("%s green over red", g.attribute.data())
-            << Q(g.fieldNames[1]) << Q(g.fieldNames[0]);
+            << ModelText(g.fieldNames[1]) << ModelText(g.fieldNames[0]);
     }
     for (int group = 0; group < 2; ++group)
         for (const auto& slider : kColorGroups[group].sliderNames)
             for (const char* frame : {"bgcolor", "Frame1"})
-                QTest::addRow("%s over %s", slider.data(), frame) << Q(slider) << frame;
+                QTest::addRow("%s over %s", slider.data(), frame) << ModelText(slider) << frame;
     for (const char* line : {"Line1", "Line2", "Line3", "Line4"})
         for (const char* label : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
             QTest::addRow("%s over %s", line, label) << line << label;
@@ -215,8 +212,9 @@ void TestForm1Layout::startState() {
     QCOMPARE(QApplication::focusWidget(), control("hsbRed"));
     for (const ColorGroup& g : kColorGroups) {
         for (int c = 0; c < kComponentCount; ++c) {
-            QCOMPARE(form_->findChild<VSlider*>(Q(g.sliderNames[c]))->value(), int(g.defaults[c]));
-            QCOMPARE(form_->findChild<NumberField*>(Q(g.fieldNames[c]))->text(),
+            QCOMPARE(form_->findChild<VSlider*>(ModelText(g.sliderNames[c]))->value(),
+                     int(g.defaults[c]));
+            QCOMPARE(form_->findChild<NumberField*>(ModelText(g.fieldNames[c]))->text(),
                      QString::number(g.defaults[c]));
         }
     }

@@ -1,18 +1,13 @@
 #include "form1fixture.h"
 
 #include "colors.h"
+#include "modeltext.h"
 #include "program.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
 
 namespace plix::test {
-
-namespace {
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-} // namespace
 
 QColor ColorOf(const Rgb& rgb) {
     return ToQColor(PackColorValue(rgb));
@@ -47,11 +42,11 @@ template <class T> T* Form1Fixture::find(const QString& name) const {
 }
 
 VSlider* Form1Fixture::slider(int group, int component) const {
-    return find<VSlider>(Q(kColorGroups[group].sliderNames[component]));
+    return find<VSlider>(ModelText(kColorGroups[group].sliderNames[component]));
 }
 
 NumberField* Form1Fixture::field(int group, int component) const {
-    return find<NumberField>(Q(kColorGroups[group].fieldNames[component]));
+    return find<NumberField>(ModelText(kColorGroups[group].fieldNames[component]));
 }
 
 ColorLabel* Form1Fixture::label(const char* name) const {

@@ -28,9 +28,13 @@ void SliderDriver::click(QPoint at) {
     QTest::mouseRelease(bar_, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void SliderDriver::clickLowerArrow() { click(part(QStyle::SC_ScrollBarAddLine).center()); }
+void SliderDriver::clickLowerArrow() {
+    click(part(QStyle::SC_ScrollBarAddLine).center());
+}
 
-void SliderDriver::clickUpperArrow() { click(part(QStyle::SC_ScrollBarSubLine).center()); }
+void SliderDriver::clickUpperArrow() {
+    click(part(QStyle::SC_ScrollBarSubLine).center());
+}
 
 void SliderDriver::clickTrackBelowThumb() {
     const QRect thumb = part(QStyle::SC_ScrollBarSlider);
