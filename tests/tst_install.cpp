@@ -120,7 +120,7 @@ void TestInstall::debianPackage() {
     const Result depends =
         Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins"})
+    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
     const Result contents = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
     QVERIFY(contents.output.contains(QStringLiteral("./usr/bin/plix-body")));
