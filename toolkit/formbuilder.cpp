@@ -62,8 +62,11 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
             line->setColor(ToQColor(*spec.foreColor));
         return line;
     }
-    case ControlKind::PushButton:
-        return new PushButton(parent);
+    case ControlKind::PushButton: {
+        auto* button = new PushButton(parent);
+        button->setText(spec.caption);
+        return button;
+    }
     }
     return nullptr;
 }
@@ -78,8 +81,6 @@ FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst
         Q_ASSERT_X(parent, "BuildForm", "container listed after its controls");
         QWidget* widget = CreateControl(spec, parent);
         widget->setObjectName(spec.name);
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            button->setText(spec.caption);
         if (spec.font)
             widget->setFont(MakeFont(*spec.font));
         if (spec.kind == ControlKind::Line) {

@@ -18,7 +18,6 @@ public:
     explicit NumberField(QWidget* parent = nullptr);
 
     void setMaximumTextLength(int length);
-    int maximumTextLength() const { return maxTextLength_; }
     void setAcceptor(Acceptor acceptor) { acceptor_ = std::move(acceptor); }
 
     bool accepts(const QString& text) const;

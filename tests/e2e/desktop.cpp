@@ -106,27 +106,12 @@ void Desktop::focus(quint64 window) {
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), WindowId(window)});
 }
 
-void Desktop::moveTo(quint64 window, QPoint at) {
-    Run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--window"), WindowId(window),
-         QString::number(at.x()), QString::number(at.y())});
-}
-
 void Desktop::click(quint64 window, QPoint at, int button) {
     // xdotool's click waits 100 ms after the click unless told otherwise.
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--window"), WindowId(window),
          QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
          QStringLiteral("--delay"), QStringLiteral("1"), QString::number(button)});
-}
-
-void Desktop::press(quint64 window, QPoint at) {
-    moveTo(window, at);
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
-}
-
-void Desktop::release() {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 void Desktop::key(const QString& keys) {

@@ -46,9 +46,6 @@ public:
 
     void focus(quint64 window);
     void click(quint64 window, QPoint at, int button = 1);
-    void press(quint64 window, QPoint at);
-    void moveTo(quint64 window, QPoint at);
-    void release();
     // xdotool key names, one or more separated by blanks: "Tab", "shift+Tab", "End BackSpace".
     void key(const QString& keys);
     void type(const QString& text);

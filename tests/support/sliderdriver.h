@@ -36,7 +36,8 @@ private:
     QPoint lastAt_;
 };
 
-template <class OnStep> void SliderDriver::dragThumb(std::initializer_list<int> offsets, OnStep onStep) {
+template <class OnStep>
+void SliderDriver::dragThumb(std::initializer_list<int> offsets, OnStep onStep) {
     pressThumb();
     for (int offset : offsets) {
         moveThumbBy(offset);
