@@ -55,6 +55,8 @@ private slots:
     void eachGroupPaintsOnlyItsShare();
     void badInputRefused_data();
     void badInputRefused();
+    void stepRepaintsOnlyWhatChanged_data();
+    void stepRepaintsOnlyWhatChanged();
     void copyPlacesTagFromSliders();
     void copyReplacesEveryFormat();
     void exitEndsProgramAndClosesInfoWindows();
@@ -257,6 +259,39 @@ void TestForm1Coupling::badInputRefused() {
     QVERIFY(slider->value() >= 0 && slider->value() <= 255);
     const QString text = field->text();
     QVERIFY(text.isEmpty() || text.toInt() == slider->value());
+}
+
+void TestForm1Coupling::stepRepaintsOnlyWhatChanged_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("repainted");
+    QTest::newRow("background") << 0 << QStringList{"GreenText1", "hsbGreen",  "txtcolor",
+                                                    "txtcolor2",  "txtcolor3", "txtcolor4"};
+    QTest::newRow("link, inside its frame")
+        << 2 << QStringList{"GreenText3", "hsbgreen3", "txtcolor2"};
+}
+
+// A drag repaints at every step, so a step must not repaint the frames or the window beneath
+// the slider and the field, nor any label its group does not color.
+void TestForm1Coupling::stepRepaintsOnlyWhatChanged() {
+    QFETCH(int, group);
+    QFETCH(QStringList, repainted);
+    struct PaintLog : QObject {
+        QSet<QString> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted << watched->objectName();
+            return false;
+        }
+    } log;
+    QCoreApplication::processEvents();
+    for (QWidget* w : f_->form().findChildren<QWidget*>())
+        w->installEventFilter(&log);
+    f_->form().installEventFilter(&log);
+    f_->slider(group, 1)->setValue(123);
+    QCoreApplication::processEvents();
+    QStringList painted(log.painted.begin(), log.painted.end());
+    painted.sort();
+    QCOMPARE(painted, repainted);
 }
 
 void TestForm1Coupling::copyPlacesTagFromSliders() {

@@ -1,5 +1,8 @@
 #include "vslider.h"
 
+#include <QEvent>
+#include <QStyle>
+
 namespace plix {
 
 VSlider::VSlider(QWidget* parent)
@@ -9,14 +12,22 @@ VSlider::VSlider(QWidget* parent)
     setPageStep(20);
     // QScrollBar takes no focus by default; these sliders are in the tab order and answer keys.
     setFocusPolicy(Qt::StrongFocus);
-    // The style paints every pixel of the bar, so the frame and window beneath it need not be
-    // repainted at each step of a drag.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // sliderMoved() arrives before the value follows the thumb, so the events are derived from
     // valueChanged(), when value() already holds the new position.
     connect(this, &QAbstractSlider::valueChanged, this, &VSlider::onValueChanged);
     connect(this, &QAbstractSlider::sliderPressed, this, &VSlider::onSliderPressed);
     connect(this, &QAbstractSlider::sliderReleased, this, &VSlider::onSliderReleased);
+}
+
+bool VSlider::event(QEvent* event) {
+    const bool handled = QScrollBar::event(event);
+    // QScrollBar sets its opacity anew whenever the style changes. A bar that does not fade out
+    // paints every one of its pixels, so the frame and window beneath it need not be repainted
+    // at each step of a drag.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent,
+                     !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
+    return handled;
 }
 
 void VSlider::onValueChanged() {

@@ -19,6 +19,9 @@ signals:
     void change();
     void scroll();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void onValueChanged();
     void onSliderPressed();
