@@ -6,7 +6,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plix-body"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Plix <body>"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.PlixBody"));
     plix::ApplyProgramAppearance();
 

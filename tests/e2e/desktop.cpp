@@ -101,6 +101,19 @@ QRect Desktop::geometry(quint64 window) const {
             field("Height")};
 }
 
+QString Desktop::title(quint64 window) const {
+    for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
+        const QString line =
+            QString::fromUtf8(Run(QStringLiteral("xprop"), {QStringLiteral("-id"), WindowId(window),
+                                                            QString::fromLatin1(property)}));
+        static const QRegularExpression value(QStringLiteral("= \"(.*)\"\\s*$"));
+        const QRegularExpressionMatch match = value.match(line);
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
 void Desktop::focus(quint64 window) {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), WindowId(window)});

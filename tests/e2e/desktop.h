@@ -43,6 +43,8 @@ public:
     quint64 waitForWindow(const QString& title, int milliseconds = 10000) const;
     QList<quint64> findWindows(const QString& title) const;
     QRect geometry(quint64 window) const; // the client area on the screen
+    // The title a window manager shows: the UTF-8 _NET_WM_NAME, or else WM_NAME.
+    QString title(quint64 window) const;
 
     void focus(quint64 window);
     void click(quint64 window, QPoint at, int button = 1);

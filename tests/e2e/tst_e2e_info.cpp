@@ -75,6 +75,7 @@ void TestEndToEndInfo::opensAtItsPlace() {
     const quint64 window = open(button, title);
     QVERIFY(window);
     QCOMPARE(desktop_->geometry(window), place);
+    QCOMPARE(desktop_->title(window), title); // exactly, as a window manager shows it
     QCOMPARE(desktop_->geometry(main_), QRect(111, 155, 601, 274));
 }
 

@@ -106,19 +106,21 @@ void TestEndToEndMain::setField(int group, int component, const QString& text) {
         desktop_->type(text);
 }
 
-// Clicks Copy to Clipboard and reads what another program then gets from the clipboard.
+// Clicks Copy to Clipboard and reads what another program then gets from the clipboard. While the
+// program takes the clipboard over, a reader briefly finds it empty.
 QString TestEndToEndMain::copiedTag() {
     // Something else first, so the copy is seen to replace it.
     desktop_->setClipboardText(QStringLiteral("stale"));
     desktop_->click(window_, kCopy);
     QString text;
     plix::e2e::WaitUntil(
-        [&] { return (text = desktop_->clipboardText()) != QStringLiteral("stale"); });
+        [&] { return !(text = desktop_->clipboardText()).isEmpty() && text != u"stale"; });
     return text;
 }
 
 void TestEndToEndMain::windowAtItsPlace() {
     QCOMPARE(desktop_->geometry(window_), QRect(111, 155, 601, 274));
+    QCOMPARE(desktop_->title(window_), kTitle);
     QCOMPARE(desktop_->findWindows(kTitle).size(), 1);
 }
 

@@ -114,13 +114,14 @@ void TestEndToEndStress::randomClicksAndKeys() {
         desktop.click(window, FieldAt(i / 3, i % 3));
         desktop.key(QStringLiteral("ctrl+a ctrl+c"));
         QString text;
-        WaitUntil([&] { return (text = desktop.clipboardText()) != sentinel; }, 1000);
-        fields << (text == sentinel ? QString() : text);
+        WaitUntil([&] { return !(text = desktop.clipboardText()).isEmpty() && text != sentinel; },
+                  1000);
+        fields << (text == sentinel || text.isEmpty() ? QString() : text);
     }
     desktop.setClipboardText(sentinel);
     desktop.click(window, kCopy);
     QString tag;
-    if (!WaitUntil([&] { return (tag = desktop.clipboardText()) != sentinel; }))
+    if (!WaitUntil([&] { return !(tag = desktop.clipboardText()).isEmpty() && tag != sentinel; }))
         qWarning("the program has %s", desktop.programRunning() ? "not answered" : "ended");
     QVERIFY2(tag != sentinel, "Copy answers");
     static const QRegularExpression shape(
