@@ -162,6 +162,25 @@ QImage Desktop::grab(quint64 window) const {
     return QImage::fromData(png, "PNG");
 }
 
+bool Desktop::waitForPainted(quint64 window, int milliseconds) const {
+    QImage previous;
+    return WaitUntil(
+        [&] {
+            const QImage shot = grab(window);
+            const bool settled = !shot.isNull() && shot == previous;
+            previous = shot;
+            if (!settled)
+                return false;
+            const QRgb first = shot.pixel(0, 0);
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) != first)
+                        return true;
+            return false;
+        },
+        milliseconds);
+}
+
 QColor Desktop::pixel(quint64 window, QPoint at) const {
     return grab(window).pixelColor(at);
 }

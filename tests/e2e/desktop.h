@@ -54,6 +54,9 @@ public:
     void closeByFrame(quint64 window); // WM_DELETE_WINDOW, as a frame's close box sends it
 
     QImage grab(quint64 window) const;
+    // A window is on the screen before the program has painted it; this waits until it shows
+    // more than one color and two looks in a row agree.
+    bool waitForPainted(quint64 window, int milliseconds = 10000) const;
     QColor pixel(quint64 window, QPoint at) const;
 
     QString clipboardText() const;

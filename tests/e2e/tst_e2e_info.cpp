@@ -170,6 +170,7 @@ void TestEndToEndInfo::eachOkClosesOnlyItsOwn() {
 void TestEndToEndInfo::logo() {
     const quint64 about = open(kAboutButton, kAbout);
     QVERIFY(about);
+    QVERIFY(desktop_->waitForPainted(about));
     const QImage shot = desktop_->grab(about);
     QCOMPARE(shot.size(), kAboutPlace.size());
     // White along the box's right and bottom edges, beyond the 222 x 176 logo.

@@ -90,6 +90,7 @@ void TestEndToEndMain::init() {
     desktop_->startProgram();
     window_ = desktop_->waitForWindow(kTitle);
     QVERIFY2(window_, "the main window appears");
+    QVERIFY2(desktop_->waitForPainted(window_), "the main window is painted");
     desktop_->focus(window_);
 }
 
