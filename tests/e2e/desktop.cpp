@@ -101,6 +101,23 @@ QRect Desktop::geometry(quint64 window) const {
             field("Height")};
 }
 
+bool Desktop::isAbove(quint64 upper, quint64 lower) const {
+    // xwininfo lists the root's children topmost first.
+    const QString tree = QString::fromLocal8Bit(
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}));
+    static const QRegularExpression id(QStringLiteral("^\\s+0x([0-9a-f]+)"),
+                                       QRegularExpression::MultilineOption);
+    QList<quint64> order;
+    for (auto it = id.globalMatch(tree); it.hasNext();)
+        order << it.next().captured(1).toULongLong(nullptr, 16);
+    const qsizetype u = order.indexOf(upper), l = order.indexOf(lower);
+    return u >= 0 && l >= 0 && u < l;
+}
+
+void Desktop::raise(quint64 window) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), WindowId(window)});
+}
+
 QString Desktop::title(quint64 window) const {
     for (const char* property : {"_NET_WM_NAME", "WM_NAME"}) {
         const QString line =

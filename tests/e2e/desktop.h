@@ -43,6 +43,9 @@ public:
     quint64 waitForWindow(const QString& title, int milliseconds = 10000) const;
     QList<quint64> findWindows(const QString& title) const;
     QRect geometry(quint64 window) const; // the client area on the screen
+    // Whether the first window lies above the second on the screen.
+    bool isAbove(quint64 upper, quint64 lower) const;
+    void raise(quint64 window); // as a user brings a window to the front
     // The title a window manager shows: the UTF-8 _NET_WM_NAME, or else WM_NAME.
     QString title(quint64 window) const;
 

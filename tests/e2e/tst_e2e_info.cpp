@@ -88,12 +88,15 @@ void TestEndToEndInfo::singleInstance() {
     QFETCH(QString, title);
     const quint64 first = open(button, title);
     QVERIFY(first);
+    QVERIFY(WaitUntil([&] { return desktop_->isAbove(first, main_); }));
+    desktop_->raise(main_); // the user goes back to the main window
+    QVERIFY(WaitUntil([&] { return desktop_->isAbove(main_, first); }));
     desktop_->focus(main_);
     desktop_->click(main_, button);
     desktop_->click(main_, button);
-    // Still one, and it is the one on top where it overlaps the main window.
-    QVERIFY(WaitUntil([&] { return desktop_->findWindows(title).size() == 1; }));
-    QCOMPARE(desktop_->findWindow(title), first);
+    // Still one, and it is brought back in front of the main window.
+    QVERIFY(WaitUntil([&] { return desktop_->isAbove(first, main_); }));
+    QCOMPARE(desktop_->findWindows(title), QList<quint64>{first});
 }
 
 void TestEndToEndInfo::reopensAtStoredPlaceAfterMove_data() {
@@ -160,8 +163,7 @@ void TestEndToEndInfo::eachOkClosesOnlyItsOwn() {
     QCOMPARE(desktop_->findWindow(kHelp), help);
     const quint64 about2 = open(kAboutButton, kAbout);
     // About now covers Help's OK button; the user brings Help to the front first.
-    plix::e2e::Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowraise"), QString::number(help)});
+    desktop_->raise(help);
     desktop_->click(help, kHelpOk);
     QVERIFY(WaitUntil([&] { return !desktop_->findWindow(kHelp); }));
     QCOMPARE(desktop_->findWindow(kAbout), about2);
