@@ -71,10 +71,14 @@ std::vector<ControlSpec> Controls() {
 
 Form2::Form2()
     : FixedWindow(kWindow, Controls()) {
-    // Loaded only now: most runs never open this window. The bitmap is shown pixel for pixel;
-    // the resolution its header declares plays no part.
+    // Loaded only now: most runs never open this window. The bitmap is shown pixel for pixel at
+    // its natural size, whatever resolution its header declares; on a high-density screen each
+    // of its pixels becomes a sharp block rather than a blur.
     QImage logo(QStringLiteral(":/logo.bmp"));
-    logo.setDevicePixelRatio(1.0);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0)
+        logo = logo.scaled(logo.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    logo.setDevicePixelRatio(ratio);
     controls().get<ColorLabel>(QStringLiteral("Picture1"))->setPixmap(QPixmap::fromImage(logo));
     connect(controls().get<PushButton>(QStringLiteral("OK")), &QPushButton::clicked, this,
             &QWidget::close);

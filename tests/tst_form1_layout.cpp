@@ -260,11 +260,16 @@ void TestForm1Layout::previewBox() {
     QCOMPARE(control<Line>("Line2")->geometry(), QRect(QPoint(592, 16), QPoint(592, 144)));
 
     // The box as drawn: white edges top and left, default-colored right and bottom, white inside.
+    // Read in logical pixels, so it holds on a 2x display too.
     const QImage image = form_->grab().toImage();
-    QCOMPARE(image.pixelColor(500, 16), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(592, 100), defaultLine);
-    QCOMPARE(image.pixelColor(500, 144), defaultLine);
-    QCOMPARE(image.pixelColor(593, 100), form_->palette().color(QPalette::Window));
+    const qreal ratio = image.devicePixelRatio();
+    auto at = [&](int x, int y) {
+        return image.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    QCOMPARE(at(500, 16), QColor(Qt::white));
+    QCOMPARE(at(592, 100), defaultLine);
+    QCOMPARE(at(500, 144), defaultLine);
+    QCOMPARE(at(593, 100), form_->palette().color(QPalette::Window));
 }
 
 // Every caption must show whole in its fixed box at the program's default font.

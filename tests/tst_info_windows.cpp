@@ -314,14 +314,19 @@ void TestInfoWindows::logoDrawnPixelForPixel() {
     const QImage logo(QStringLiteral(":/logo.bmp"));
     QCOMPARE(logo.size(), QSize(222, 176));
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // In logical pixels: on a 2x display each logo pixel covers four device pixels.
+    const qreal ratio = shown.devicePixelRatio();
+    auto at = [&](int x, int y) {
+        return shown.pixel(int(x * ratio), int(y * ratio));
+    };
     const QRect inside = picture->contentsRect();
     for (int y = 0; y < 176; y += 7)
         for (int x = 0; x < 222; x += 5)
-            QCOMPARE(shown.pixel(inside.x() + x, inside.y() + y), logo.pixel(x, y));
-    for (int y = 0; y < shown.height(); ++y)
-        QCOMPARE(shown.pixelColor(inside.x() + 222 + 3, y), QColor(Qt::white));
-    for (int x = 0; x < shown.width(); ++x)
-        QCOMPARE(shown.pixelColor(x, inside.y() + 176 + 3), QColor(Qt::white));
+            QCOMPARE(at(inside.x() + x, inside.y() + y), logo.pixel(x, y));
+    for (int y = 0; y < picture->height(); ++y)
+        QCOMPARE(QColor(at(inside.x() + 222 + 3, y)), QColor(Qt::white));
+    for (int x = 0; x < picture->width(); ++x)
+        QCOMPARE(QColor(at(x, inside.y() + 176 + 3)), QColor(Qt::white));
 }
 
 void TestInfoWindows::logoResourceIs24BitUncompressed() {
