@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 plix_install_missing
-plix_build release >/dev/null
+plix_build release plix-body startup_probe bench_same_controls bench_empty_window >/dev/null
 runs=${1:-15}
 bin="$PLIX_ROOT/build/release/bench"
 exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '

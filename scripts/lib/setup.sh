@@ -29,9 +29,13 @@ plix_install_missing() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# plix_build PRESET: configure (once) and build the given CMake preset.
+# plix_build PRESET [TARGET...]: configure and build the given CMake preset (all of it, or only
+# the targets named).
 plix_build() {
     local preset=$1
+    shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
     cmake -S "$PLIX_ROOT" --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
