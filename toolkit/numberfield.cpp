@@ -10,8 +10,8 @@ namespace {
 // and QLineEdit then keeps the text it had.
 class FieldValidator : public QValidator {
 public:
-    explicit FieldValidator(const NumberField* field)
-        : QValidator(const_cast<NumberField*>(field))
+    explicit FieldValidator(NumberField* field)
+        : QValidator(field)
         , field_(field) {}
 
     State validate(QString& input, int&) const override {

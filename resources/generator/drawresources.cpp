@@ -15,14 +15,11 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
-// The sixteen colors of the classic 16-color display.
-const std::array<QRgb, 16> kPalette = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
-
+// Every color drawn here is one of the sixteen of the classic 16-color display.
 constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 double Threshold(int x, int y) {
@@ -63,8 +60,9 @@ QImage ColorWheel(int size) {
     return image;
 }
 
-// Nearest palette color for each opaque pixel, with an ordered dither between the two nearest.
-QImage ToPalette(const QImage& source) {
+// Nearest color of the given set for each opaque pixel, with an ordered dither between the two
+// nearest.
+QImage ToPalette(const QImage& source, const std::vector<QRgb>& colors) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -78,9 +76,9 @@ QImage ToPalette(const QImage& source) {
                           db = qBlue(c) - qBlue(pixel);
                 return std::sqrt(double(dr * dr + dg * dg + db * db));
             };
-            QRgb best = kPalette[0], second = kPalette[0];
+            QRgb best = colors.front(), second = colors.front();
             double bestD = 1e9, secondD = 1e9;
-            for (QRgb c : kPalette) {
+            for (QRgb c : colors) {
                 const double d = distance(c);
                 if (d < bestD) {
                     second = best;
@@ -103,19 +101,23 @@ QImage ToPalette(const QImage& source) {
 // disc with a black rim, lit cyan at the upper left and shaded dark blue at the lower right.
 QImage QuestionIcon() {
     const int size = 32;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QRadialGradient disc(QPointF(11, 10), 22);
-    disc.setColorAt(0.0, QColor(0x00, 0xff, 0xff));
-    disc.setColorAt(0.35, QColor(0x00, 0x90, 0x90));
-    disc.setColorAt(0.7, QColor(0x00, 0x70, 0x80));
-    disc.setColorAt(1.0, QColor(0x00, 0x00, 0x80));
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(disc);
-    painter.drawEllipse(QRectF(0.75, 0.75, 30.5, 30.5));
+    QImage disc(size, size, QImage::Format_ARGB32);
+    disc.fill(Qt::transparent);
+    {
+        QPainter painter(&disc);
+        QRadialGradient light(QPointF(11, 10), 22);
+        light.setColorAt(0.0, QColor(0x00, 0xff, 0xff));
+        light.setColorAt(0.35, QColor(0x00, 0x90, 0x90));
+        light.setColorAt(0.7, QColor(0x00, 0x70, 0x80));
+        light.setColorAt(1.0, QColor(0x00, 0x00, 0x80));
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(light);
+        painter.drawEllipse(QRectF(0.75, 0.75, 30.5, 30.5));
+    }
+    // The disc is dithered from its own four colors only, so no gray creeps into the teal.
+    QImage image = ToPalette(disc, {0xff000000, 0xff000080, 0xff008080, 0xff00ffff});
 
+    // The mark is drawn in palette colors without smoothing, so it needs no quantizing.
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(26);
     font.setBold(true);
@@ -123,6 +125,8 @@ QImage QuestionIcon() {
     mark.addText(0, 0, font, QStringLiteral("?"));
     const QRectF bounds = mark.boundingRect();
     mark.translate(16 - bounds.center().x(), 16 - bounds.center().y());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x80, 0x80, 0x80));
     painter.drawPath(mark.translated(1, 1));
@@ -130,7 +134,7 @@ QImage QuestionIcon() {
     painter.setBrush(Qt::white);
     painter.drawPath(mark);
     painter.end();
-    return ToPalette(image);
+    return image;
 }
 
 QImage BoxBlur(const QImage& source, int radius) {
