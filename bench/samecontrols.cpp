@@ -1,6 +1,7 @@
 // The main window's 47 controls as stock Qt widgets at the same places, in the same style and
 // fonts, with no icons and no logic: what the program's start-up is measured against.
 #include "form1layout.h"
+#include "line.h"
 #include "program.h"
 #include "twips.h"
 
@@ -61,16 +62,10 @@ int main(int argc, char* argv[]) {
             w = new QPushButton(c.caption, parent);
             break;
         }
-        if (c.font) {
-            QFont font(c.font->family);
-            font.setPointSizeF(c.font->pointSize);
-            font.setBold(c.font->bold);
-            font.setUnderline(c.font->underline);
-            w->setFont(font);
-        }
+        if (c.font)
+            w->setFont(MakeFont(*c.font));
         if (c.kind == ControlKind::Line)
-            w->setGeometry(QRect(TwipsPoint(std::min(c.x, c.x2), std::min(c.y, c.y2)),
-                                 TwipsPoint(std::max(c.x, c.x2), std::max(c.y, c.y2))));
+            w->setGeometry(Line::Bounds(TwipsPoint(c.x, c.y), TwipsPoint(c.x2, c.y2)));
         else
             w->setGeometry(TwipsRect(c.x, c.y, c.width, c.height));
         w->lower();

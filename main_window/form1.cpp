@@ -19,10 +19,6 @@ namespace plix {
 Form1::Form1()
     : FixedWindow(Form1Window(), Form1Controls()) {
     const FormControls& c = controls();
-    const char* const previewNames[] = {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"};
-    for (std::size_t i = 0; i < previewLabels_.size(); ++i)
-        previewLabels_[i] = c.get<ColorLabel>(QString::fromLatin1(previewNames[i]));
-
     for (int group = 0; group < kGroupCount; ++group) {
         const ColorGroup& g = kColorGroups[group];
         if (g.previewRole == PreviewRole::ForeOfOneLabel)
@@ -104,8 +100,9 @@ void Form1::RunPreview(int group) {
 
 void Form1::ShowBgColor() {
     const ColorValue back = PackColorValue(GroupColor(0));
-    for (ColorLabel* label : previewLabels_)
-        label->setBackColor(back);
+    for (ColorLabel* label : foreLabels_)
+        if (label)
+            label->setBackColor(back);
 }
 
 void Form1::ShowTextColor() {

@@ -50,8 +50,9 @@ private:
 
     std::array<std::array<VSlider*, kComponentCount>, kGroupCount> sliders_{};
     std::array<std::array<NumberField*, kComponentCount>, kGroupCount> fields_{};
-    std::array<ColorLabel*, kGroupCount> foreLabels_{}; // by group; none for the background
-    std::array<ColorLabel*, 4> previewLabels_{};        // txtcolor .. txtcolor4
+    // Each group's preview label, by group: txtcolor .. txtcolor4; none for the background,
+    // which fills them all.
+    std::array<ColorLabel*, kGroupCount> foreLabels_{};
     QPointer<Form3> help_;
     QPointer<Form2> about_;
 };

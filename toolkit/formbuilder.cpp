@@ -16,14 +16,6 @@ namespace plix {
 
 namespace {
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    return font;
-}
-
 QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
     case ControlKind::Slider: {
@@ -72,6 +64,14 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 } // namespace
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(spec.family);
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
 
 FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst) {
     FormControls controls;

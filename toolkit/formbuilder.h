@@ -2,6 +2,7 @@
 
 #include "colorgroup.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -64,6 +65,8 @@ private:
     QHash<QString, QWidget*> byName_;
     QWidget* firstFocus_ = nullptr;
 };
+
+QFont MakeFont(const FontSpec& spec);
 
 // Creates a window's controls from its layout. The specs come in stacking order, top first:
 // every control ends up below the ones listed before it in the same container. A container

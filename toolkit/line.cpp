@@ -14,10 +14,13 @@ Line::Line(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QRect Line::Bounds(QPoint from, QPoint to) {
+    return {QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+            QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))};
+}
+
 void Line::setEnds(QPoint from, QPoint to) {
-    // QRect::normalized() would lose a pixel at each end of a line drawn upward or leftward.
-    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
+    setGeometry(Bounds(from, to));
 }
 
 void Line::setColor(std::optional<QColor> color) {

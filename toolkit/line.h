@@ -16,6 +16,9 @@ public:
     explicit Line(QWidget* parent = nullptr);
 
     void setEnds(QPoint from, QPoint to);
+    // The rectangle a line between the two points covers, both ends included, whichever way it
+    // runs (QRect::normalized() would lose a pixel at each end of a line drawn upward).
+    static QRect Bounds(QPoint from, QPoint to);
     // Without a color the line takes the palette's window-text color, as default lines do.
     void setColor(std::optional<QColor> color);
     QColor color() const;
