@@ -42,6 +42,18 @@ QString ExtendedRegexEscape(const QString& text) {
     return escaped;
 }
 
+// What another program gets from the clipboard. Unlike Run(), it gives up quietly: a reader
+// polls it while the program is still taking the clipboard over.
+QByteArray ReadClipboard(const QStringList& extra) {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+                QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                            QStringLiteral("-o")} +
+                    extra);
+    xclip.waitForFinished(5000);
+    return xclip.readAllStandardOutput();
+}
+
 } // namespace
 
 void Desktop::startProgram() {
@@ -67,13 +79,11 @@ bool Desktop::waitForProgramExit(int milliseconds) {
 QList<quint64> Desktop::findWindows(const QString& title) const {
     // Qt also keeps an unmapped leader window with the same title; only mapped ones count.
     const QString pattern = u'^' + ExtendedRegexEscape(title) + u'$';
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), pattern});
-    search.waitForFinished(5000);
+    const QByteArray found =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
     QList<quint64> windows;
-    for (const QByteArray& id : search.readAllStandardOutput().split('\n'))
+    for (const QByteArray& id : found.split('\n'))
         if (!id.trimmed().isEmpty())
             windows << id.trimmed().toULongLong();
     return windows;
@@ -203,11 +213,7 @@ QColor Desktop::pixel(quint64 window, QPoint at) const {
 }
 
 QString Desktop::clipboardText() const {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput());
+    return QString::fromUtf8(ReadClipboard({}));
 }
 
 void Desktop::setClipboardText(const QString& text) {
@@ -219,12 +225,8 @@ void Desktop::setClipboardText(const QString& text) {
 }
 
 QStringList Desktop::clipboardTargets() const {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
-                 QStringLiteral("-t"), QStringLiteral("TARGETS")});
-    xclip.waitForFinished(5000);
-    return QString::fromUtf8(xclip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(ReadClipboard({QStringLiteral("-t"), QStringLiteral("TARGETS")}))
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void Desktop::offerPictureOnClipboard() {
