@@ -13,9 +13,11 @@ PLIX_PACKAGES=(
     desktop-file-utils appstream
 )
 
+# plix_install_missing [PACKAGE...]: the packages named, or else all of the above.
 plix_install_missing() {
-    local missing=() pkg
-    for pkg in "${PLIX_PACKAGES[@]}"; do
+    local missing=() pkg wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PLIX_PACKAGES[@]}")
+    for pkg in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
