@@ -23,7 +23,7 @@ plix_debian_base() {
     if [ ! -s "$base" ] || [ -n "$(find "$base" -mtime +6 2>/dev/null)" ]; then
         echo "Making a Debian $release ($codename) base root in $base" >&2
         # No mirror is named: mmdebstrap takes Debian's default one.
-        mmdebstrap --quiet --variant=minbase --include=ca-certificates,git \
+        mmdebstrap --quiet --format=tar --variant=minbase --include=ca-certificates,git \
             "$codename" "$base.new" >&2 || { rm -f "$base.new"; return 1; }
         mv "$base.new" "$base"
     fi
