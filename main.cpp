@@ -1,10 +1,13 @@
 #include "form1.h"
+#include "platformstartguard.h"
 #include "program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    plix::PlatformStartGuard guard;
     QApplication app(argc, argv);
+    guard.release();
     QApplication::setApplicationName(QStringLiteral("plix-body"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.PlixBody"));
     plix::ApplyProgramAppearance();

@@ -69,7 +69,7 @@ private:
 void TestForm1Layout::init() {
     form_ = new Form1;
     form_->show();
-    QApplication::setActiveWindow(form_);
+    form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }
 

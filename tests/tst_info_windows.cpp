@@ -119,7 +119,8 @@ void TestInfoWindows::singleInstance() {
     QFETCH(QString, button);
     QWidget* first = open(qPrintable(button));
     QVERIFY(first);
-    QApplication::setActiveWindow(&f_->form());
+    f_->form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f_->form()));
     QWidget* second = open(qPrintable(button));
     QCOMPARE(second, first);
     QCOMPARE(OpenWindows<Form2>().size() + OpenWindows<Form3>().size(), 1);

@@ -1,5 +1,6 @@
 #include "fixedwindow.h"
 
+#include "destroyedwindowwatch.h"
 #include "twips.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+    DestroyedWindowWatch::Install();
     setObjectName(spec.name);
     setWindowTitle(spec.title);
     if (!spec.iconResource.isEmpty())

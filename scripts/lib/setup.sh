@@ -7,7 +7,7 @@ PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # the program with (an X server, input, clipboard and screenshots).
 PLIX_PACKAGES=(
     g++ cmake make pkg-config dpkg-dev file
-    qt6-base-dev libgl-dev libx11-dev
+    qt6-base-dev libgl-dev libx11-dev libxcb1-dev
     fonts-liberation fontconfig
     xvfb xauth x11-utils xdotool xclip imagemagick
     desktop-file-utils appstream

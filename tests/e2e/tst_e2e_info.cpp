@@ -38,6 +38,8 @@ private slots:
     void eachOkClosesOnlyItsOwn();
     void logo();
     void exitWithBothOpen();
+    void destroyedFromOutside_data();
+    void destroyedFromOutside();
 
 private:
     quint64 open(QPoint button, const QString& title);
@@ -209,6 +211,34 @@ void TestEndToEndInfo::exitWithBothOpen() {
     QVERIFY(desktop_->waitForProgramExit());
     QCOMPARE(desktop_->program().exitCode(), 0);
     QVERIFY(!desktop_->findWindow(kHelp) && !desktop_->findWindow(kAbout));
+}
+
+void TestEndToEndInfo::destroyedFromOutside_data() {
+    opensAtItsPlace_data();
+}
+
+void TestEndToEndInfo::destroyedFromOutside() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(QRect, place);
+    const quint64 window = open(button, title);
+    QVERIFY(window);
+    // Destroys the X window outright, with no request to close it.
+    plix::e2e::Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowclose"), QString::number(window)});
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    // Counted as closed: the button makes it anew, at its stored place.
+    const quint64 again = open(button, title);
+    QVERIFY2(again, "the window comes back");
+    QCOMPARE(desktop_->geometry(again), place);
+    // Destroyed once more, then the main window closed through its frame: nothing is left open,
+    // so the program ends.
+    plix::e2e::Run(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowclose"), QString::number(again)});
+    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    desktop_->closeByFrame(main_);
+    QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
+    QCOMPARE(desktop_->program().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndInfo)

@@ -158,8 +158,7 @@ void TestEndToEndMain::tabOrder() {
     desktop_->key(QStringLiteral("Tab Tab Tab"));
     desktop_->setClipboardText(QStringLiteral("stale"));
     desktop_->key(QStringLiteral("space"));
-    QTRY_COMPARE_WITH_TIMEOUT(desktop_->clipboardText(),
-                              DefaultWith("text=#000000", "text=#FF0000"), 5000);
+    QTRY_COMPARE(desktop_->clipboardText(), DefaultWith("text=#000000", "text=#FF0000"));
     // Then Exit, the link, visited link and active link sliders, About, and the text group's
     // fields before the background's.
     desktop_->key(QStringLiteral("Tab Tab End"));                         // hsbRed3
@@ -228,7 +227,7 @@ void TestEndToEndMain::previewFollowsEachGroup() {
     setField(0, 1, QStringLiteral("64"));
     setField(0, 2, QStringLiteral("96"));
     const QColor back(0, 64, 96);
-    QTRY_COMPARE_WITH_TIMEOUT(desktop_->pixel(window_, PreviewBackground(3)), back, 5000);
+    QTRY_COMPARE(desktop_->pixel(window_, PreviewBackground(3)), back);
     const QColor fores[] = {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 255),
                             QColor(255, 128, 0)};
     for (int group = 1; group < 5; ++group) {
@@ -237,7 +236,7 @@ void TestEndToEndMain::previewFollowsEachGroup() {
         setField(group, 1, QString::number(c.green()));
         setField(group, 2, QString::number(c.blue()));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(RectHolds(desktop_->grab(window_), PreviewLabel(3), fores[3]), 5000);
+    QTRY_VERIFY(RectHolds(desktop_->grab(window_), PreviewLabel(3), fores[3]));
     const QImage shot = desktop_->grab(window_);
     for (int label = 0; label < 4; ++label) {
         QCOMPARE(shot.pixelColor(PreviewBackground(label)), back);
@@ -278,7 +277,7 @@ void TestEndToEndMain::pictureReplaced() {
     desktop_->offerPictureOnClipboard();
     QVERIFY(desktop_->clipboardTargets().contains(QStringLiteral("image/png")));
     desktop_->click(window_, kCopy);
-    QTRY_COMPARE_WITH_TIMEOUT(desktop_->clipboardText(), kDefaultTag, 5000);
+    QTRY_COMPARE(desktop_->clipboardText(), kDefaultTag);
     const QStringList targets = desktop_->clipboardTargets();
     QVERIFY2(!targets.contains(QStringLiteral("image/png")), qPrintable(targets.join(' ')));
     QVERIFY(!targets.filter(QStringLiteral("image/")).size());
@@ -300,7 +299,7 @@ void TestEndToEndMain::frameCloseLeavesHelpRunning() {
     const quint64 help = desktop_->waitForWindow(QStringLiteral("Help"));
     QVERIFY(help);
     desktop_->closeByFrame(window_);
-    QTRY_VERIFY_WITH_TIMEOUT(!desktop_->findWindow(kTitle), 5000);
+    QTRY_VERIFY(!desktop_->findWindow(kTitle));
     QVERIFY(desktop_->findWindow(QStringLiteral("Help")));
     QVERIFY(desktop_->programRunning());
     desktop_->closeByFrame(help);

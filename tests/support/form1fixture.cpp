@@ -27,7 +27,7 @@ void TypeText(QWidget* widget, const QString& text) {
 Form1Fixture::Form1Fixture()
     : form_(std::make_unique<Form1>()) {
     form_->show();
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get()))
         qWarning("main window did not become active");
 }
