@@ -331,7 +331,8 @@ void TestForm1Coupling::copyReplacesEveryFormat() {
 void TestForm1Coupling::exitEndsProgramAndClosesInfoWindows() {
     QTest::mouseClick(f_->button("Help"), Qt::LeftButton);
     QTest::mouseClick(f_->button("about"), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::topLevelWidgets().size(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::topLevelWidgets().size() == 3; }));
+    QCOMPARE(QApplication::topLevelWidgets().size(), 3);
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     QTimer::singleShot(0, this, [&] { QTest::mouseClick(f_->button("exit"), Qt::LeftButton); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); }); // a fail-safe only

@@ -124,7 +124,8 @@ void TestInfoWindows::singleInstance() {
     QWidget* second = open(qPrintable(button));
     QCOMPARE(second, first);
     QCOMPARE(OpenWindows<Form2>().size() + OpenWindows<Form3>().size(), 1);
-    QTRY_COMPARE(QApplication::activeWindow(), first); // brought to the front
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == first; }));
+    QCOMPARE(QApplication::activeWindow(), first); // brought to the front
 }
 
 void TestInfoWindows::closedAndRebuiltAtStoredPlace_data() {
@@ -154,7 +155,7 @@ void TestInfoWindows::closedAndRebuiltAtStoredPlace() {
         CloseByFrame(window);
     else
         QTest::mouseClick(window->findChild<QPushButton*>(ok), Qt::LeftButton);
-    QTRY_VERIFY(!window); // discarded, not hidden
+    QVERIFY(QTest::qWaitFor([&] { return !window; })); // discarded, not hidden
     QVERIFY(f_->form().isVisible());
     QWidget* again = open(qPrintable(button));
     QVERIFY(again);
@@ -198,11 +199,11 @@ void TestInfoWindows::eachOkClosesOnlyItsOwn() {
     QPointer<QWidget> about = open("about");
     QVERIFY(help && about);
     QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QTRY_VERIFY(!help);
+    QVERIFY(QTest::qWaitFor([&] { return !help; }));
     QVERIFY(about && about->isVisible());
     help = open("Help");
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
-    QTRY_VERIFY(!about);
+    QVERIFY(QTest::qWaitFor([&] { return !about; }));
     QVERIFY(help && help->isVisible());
 }
 

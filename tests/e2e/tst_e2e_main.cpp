@@ -158,7 +158,9 @@ void TestEndToEndMain::tabOrder() {
     desktop_->key(QStringLiteral("Tab Tab Tab"));
     desktop_->setClipboardText(QStringLiteral("stale"));
     desktop_->key(QStringLiteral("space"));
-    QTRY_COMPARE(desktop_->clipboardText(), DefaultWith("text=#000000", "text=#FF0000"));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return desktop_->clipboardText() == DefaultWith("text=#000000", "text=#FF0000"); }));
+    QCOMPARE(desktop_->clipboardText(), DefaultWith("text=#000000", "text=#FF0000"));
     // Then Exit, the link, visited link and active link sliders, About, and the text group's
     // fields before the background's.
     desktop_->key(QStringLiteral("Tab Tab End"));                         // hsbRed3
@@ -227,7 +229,9 @@ void TestEndToEndMain::previewFollowsEachGroup() {
     setField(0, 1, QStringLiteral("64"));
     setField(0, 2, QStringLiteral("96"));
     const QColor back(0, 64, 96);
-    QTRY_COMPARE(desktop_->pixel(window_, PreviewBackground(3)), back);
+    QVERIFY(
+        QTest::qWaitFor([&] { return desktop_->pixel(window_, PreviewBackground(3)) == back; }));
+    QCOMPARE(desktop_->pixel(window_, PreviewBackground(3)), back);
     const QColor fores[] = {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 255),
                             QColor(255, 128, 0)};
     for (int group = 1; group < 5; ++group) {
@@ -236,7 +240,8 @@ void TestEndToEndMain::previewFollowsEachGroup() {
         setField(group, 1, QString::number(c.green()));
         setField(group, 2, QString::number(c.blue()));
     }
-    QTRY_VERIFY(RectHolds(desktop_->grab(window_), PreviewLabel(3), fores[3]));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return RectHolds(desktop_->grab(window_), PreviewLabel(3), fores[3]); }));
     const QImage shot = desktop_->grab(window_);
     for (int label = 0; label < 4; ++label) {
         QCOMPARE(shot.pixelColor(PreviewBackground(label)), back);
@@ -277,7 +282,8 @@ void TestEndToEndMain::pictureReplaced() {
     desktop_->offerPictureOnClipboard();
     QVERIFY(desktop_->clipboardTargets().contains(QStringLiteral("image/png")));
     desktop_->click(window_, kCopy);
-    QTRY_COMPARE(desktop_->clipboardText(), kDefaultTag);
+    QVERIFY(QTest::qWaitFor([&] { return desktop_->clipboardText() == kDefaultTag; }));
+    QCOMPARE(desktop_->clipboardText(), kDefaultTag);
     const QStringList targets = desktop_->clipboardTargets();
     QVERIFY2(!targets.contains(QStringLiteral("image/png")), qPrintable(targets.join(' ')));
     QVERIFY(!targets.filter(QStringLiteral("image/")).size());
@@ -299,7 +305,7 @@ void TestEndToEndMain::frameCloseLeavesHelpRunning() {
     const quint64 help = desktop_->waitForWindow(QStringLiteral("Help"));
     QVERIFY(help);
     desktop_->closeByFrame(window_);
-    QTRY_VERIFY(!desktop_->findWindow(kTitle));
+    QVERIFY(QTest::qWaitFor([&] { return !desktop_->findWindow(kTitle); }));
     QVERIFY(desktop_->findWindow(QStringLiteral("Help")));
     QVERIFY(desktop_->programRunning());
     desktop_->closeByFrame(help);
