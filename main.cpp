@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.release();
     QApplication::setApplicationName(QStringLiteral("plix-body"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.PlixBody"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.plixbody"));
     plix::ApplyProgramAppearance();
 
     plix::Form1 form1;

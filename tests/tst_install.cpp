@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kAppId = QStringLiteral("org.example.PlixBody");
+const QString kAppId = QStringLiteral("org.example.plixbody");
 
 struct Result {
     int exitCode = -1;

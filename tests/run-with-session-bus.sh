@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a test under a D-Bus session bus of its own, as on a desktop, so Qt's accessibility
+# bridge and portal look-ups find a bus instead of forking dbus-launch. Afterwards nothing that
+# the test or its bus started may still be running: such a process is reported, ended, and
+# fails the test.
+set -u
+marker="plix-test-session-$$-$RANDOM"
+PLIX_TEST_SESSION=$marker dbus-run-session -- "$@"
+status=$?
+left=()
+for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = $$ ] && continue
+    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "PLIX_TEST_SESSION=$marker"; then
+        left+=("$pid")
+    fi
+done
+if [ ${#left[@]} -gt 0 ]; then
+    # Processes die at their own pace once their bus is gone; give them a moment.
+    sleep 1
+    still=()
+    for pid in "${left[@]}"; do
+        [ -e "/proc/$pid" ] && still+=("$pid")
+    done
+    if [ ${#still[@]} -gt 0 ]; then
+        echo "left running after the test:" >&2
+        ps -o pid=,args= -p "$(IFS=,; echo "${still[*]}")" >&2
+        kill -9 "${still[@]}" 2>/dev/null
+        [ "$status" -eq 0 ] && status=1
+    fi
+fi
+exit "$status"
