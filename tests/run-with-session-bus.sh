@@ -12,7 +12,7 @@ for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
     pid=${pid%/environ}
     [ "$pid" = $$ ] && continue
-    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "PLIX_TEST_SESSION=$marker"; then
+    if { tr "\0" "\n" <"$environ"; } 2>/dev/null | grep -qx "PLIX_TEST_SESSION=$marker"; then
         left+=("$pid")
     fi
 done

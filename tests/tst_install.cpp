@@ -1,10 +1,14 @@
 // What `cmake --install` and the Debian package put on a machine.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,10 +51,19 @@ private slots:
     void metainfoIsValid();
     void oneApplicationIdEverywhere();
     void debianPackage();
+    void lintianAcceptsPackage();
+    void hardened();
+    void installsRunsAndRemoves();
 
 private:
+    void buildPackage();
+
     QTemporaryDir root_;
     QString prefix_;
+    QTemporaryDir packageDir_;
+    QString deb_;
+    QString packageLog_;
+    bool packageTried_ = false;
 };
 
 void TestInstall::initTestCase() {
@@ -85,11 +98,15 @@ void TestInstall::desktopEntryIsValid() {
 }
 
 void TestInstall::metainfoIsValid() {
-    const Result result =
-        Run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                             prefix_ + QStringLiteral("/share/metainfo/") + kAppId +
-                                                 QStringLiteral(".metainfo.xml")});
+    const Result result = Run(
+        QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"),
+         prefix_ + QStringLiteral("/share/metainfo/") + kAppId + QStringLiteral(".metainfo.xml")});
     QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    // Not even a pedantic remark.
+    const QRegularExpression remark(QStringLiteral("^[EWIP]: "),
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(!remark.match(result.output).hasMatch(), qPrintable(result.output));
 }
 
 void TestInstall::oneApplicationIdEverywhere() {
@@ -102,29 +119,152 @@ void TestInstall::oneApplicationIdEverywhere() {
     QVERIFY(metainfo.contains(QStringLiteral("<id>") + kAppId + QStringLiteral("</id>")));
     QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">") + kAppId +
                               QStringLiteral(".desktop</launchable>")));
-    // The program announces the same id to the desktop, so its windows group under the entry.
-    const QString main = ReadText(QStringLiteral(PLIX_SOURCE_DIR "/main.cpp"));
-    QVERIFY(main.contains(QStringLiteral("setDesktopFileName(QStringLiteral(\"") + kAppId));
+    QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PLIX_VERSION "\"")));
+}
+
+// The package as the README builds it: scripts/package, with Debian's build flags.
+void TestInstall::buildPackage() {
+    // Built once for all the checks; a failed build is reported once.
+    if (packageTried_)
+        return;
+    packageTried_ = true;
+    QVERIFY(packageDir_.isValid());
+    const Result pack =
+        Run(QStringLiteral(PLIX_SOURCE_DIR "/scripts/package"), {packageDir_.path()});
+    QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+    packageLog_ = pack.output;
+    const QStringList debs = QDir(packageDir_.path()).entryList({QStringLiteral("*.deb")});
+    QCOMPARE(debs.size(), 1);
+    deb_ = packageDir_.path() + u'/' + debs.first();
 }
 
 void TestInstall::debianPackage() {
-    QTemporaryDir out;
-    const Result pack =
-        Run(QStringLiteral(PLIX_CPACK),
-            {QStringLiteral("--config"), QStringLiteral(PLIX_BUILD_DIR "/CPackConfig.cmake"),
-             QStringLiteral("-B"), out.path()});
-    QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")});
-    QCOMPARE(debs.size(), 1);
-    const QString deb = out.path() + u'/' + debs.first();
+    if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
+        QSKIP("the package is built and checked in the dev pass");
+    buildPackage();
+    QVERIFY(!deb_.isEmpty());
+    QVERIFY2(
+        deb_.endsWith(
+            QStringLiteral("/plix-body_" PLIX_VERSION "-1_") +
+            Run(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).output.trimmed() +
+            QStringLiteral(".deb")),
+        qPrintable(deb_));
     const Result depends =
-        Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+        Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6"})
+    // The Qt libraries from the linked program, and the font the layouts are drawn with.
+    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
-    const Result contents = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
-    QVERIFY(contents.output.contains(QStringLiteral("./usr/bin/plix-body")));
-    QVERIFY(contents.output.contains(QStringLiteral("./usr/share/applications/") + kAppId));
+    const Result contents = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb_});
+    for (const QString& path : {QStringLiteral("./usr/bin/plix-body"),
+                                QStringLiteral("./usr/share/applications/") + kAppId,
+                                QStringLiteral("./usr/share/man/man1/plix-body.1.gz"),
+                                QStringLiteral("./usr/share/doc/plix-body/copyright"),
+                                QStringLiteral("./usr/share/doc/plix-body/changelog.Debian.gz")})
+        QVERIFY2(contents.output.contains(path), qPrintable(path));
+    // The build log shows the fortify flag was given, whatever the binary lets a checker see.
+    QVERIFY2(packageLog_.contains(QStringLiteral("-D_FORTIFY_SOURCE=")), qPrintable(packageLog_));
+}
+
+void TestInstall::lintianAcceptsPackage() {
+    if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
+        QSKIP("the package is built and checked in the dev pass");
+    buildPackage();
+    QVERIFY(!deb_.isEmpty());
+    const Result lintian =
+        Run(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), QStringLiteral("-I"), deb_});
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.output));
+    // No error, warning, information or pedantic remark; accepted ones are overridden in the
+    // package, each with its reason.
+    const QRegularExpression tag(QStringLiteral("^[EWIPX]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!tag.match(lintian.output).hasMatch(), qPrintable(lintian.output));
+}
+
+void TestInstall::hardened() {
+    if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
+        QSKIP("the package is built and checked in the dev pass");
+    buildPackage();
+    QVERIFY(!deb_.isEmpty());
+    QTemporaryDir unpacked;
+    QCOMPARE(
+        Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb_, unpacked.path()}).exitCode, 0);
+    const QString binary = unpacked.path() + QStringLiteral("/usr/bin/plix-body");
+    QVERIFY2(Run(QStringLiteral("file"), {binary}).output.contains(QStringLiteral(", stripped")),
+             "stripped");
+    const QString check = Run(QStringLiteral("hardening-check"), {binary}).output;
+    for (const char* line : {"Position Independent Executable: yes", "Stack protected: yes",
+                             "Read-only relocations: yes", "Immediate binding: yes"})
+        QVERIFY2(check.contains(QLatin1String(line)), qPrintable(check));
+    // Fortified calls show only where the compiler could check a size; with none, the checker
+    // says so, and the build log shows the flag (debianPackage).
+    const QRegularExpression fortify(QStringLiteral(
+        "Fortify Source functions: (yes|unknown, only unprotected functions found)"));
+    QVERIFY2(fortify.match(check).hasMatch(), qPrintable(check));
+}
+
+// apt installs the package with what it needs, the installed program shows its window under
+// the class its desktop entry names, and removing the package leaves none of its files.
+void TestInstall::installsRunsAndRemoves() {
+    if (getuid() != 0)
+        QSKIP("installing a package needs root");
+    if (Run(QStringLiteral("dpkg-query"),
+            {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), QStringLiteral("plix-body")})
+            .output.contains(QStringLiteral("installed")))
+        QSKIP("plix-body is installed on this machine already; it is left as it is");
+    if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
+        QSKIP("the package is built and checked in the dev pass");
+    buildPackage();
+    QVERIFY(!deb_.isEmpty());
+    const QStringList apt{QStringLiteral("-y"), QStringLiteral("-q"),
+                          QStringLiteral("--no-install-recommends")};
+    const Result install = Run(QStringLiteral("apt-get"),
+                               QStringList{QStringLiteral("install")} + apt + QStringList{deb_},
+                               {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    const auto removePackage = qScopeGuard([&] {
+        Run(QStringLiteral("apt-get"),
+            QStringList{QStringLiteral("remove")} + apt + QStringList{QStringLiteral("plix-body")},
+            {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+    });
+
+    // The window class the desktop matches against StartupWMClass.
+    const QString desktop =
+        ReadText(QStringLiteral("/usr/share/applications/") + kAppId + QStringLiteral(".desktop"));
+    const QRegularExpression wmClass(QStringLiteral("^StartupWMClass=(.+)$"),
+                                     QRegularExpression::MultilineOption);
+    const QString expectedClass = wmClass.match(desktop).captured(1);
+    QVERIFY(!expectedClass.isEmpty());
+    const Result run =
+        Run(QStringLiteral(PLIX_SOURCE_DIR "/tests/e2e/run-under-xvfb.sh"),
+            {QStringLiteral("bash"), QStringLiteral("-c"),
+             QStringLiteral(
+                 "/usr/bin/plix-body & program=$!\n"
+                 "for _ in $(seq 1 200); do\n"
+                 "  window=$(xdotool search --onlyvisible --name '^Plix <body>$' | head -n1)\n"
+                 "  [ -n \"$window\" ] && break; sleep 0.05\n"
+                 "done\n"
+                 "[ -n \"$window\" ] && xprop -id \"$window\" WM_CLASS\n"
+                 "kill $program")});
+    QVERIFY2(run.output.contains(QStringLiteral("WM_CLASS(STRING) = \"") + expectedClass +
+                                 QStringLiteral("\"")),
+             qPrintable(run.output));
+
+    const QStringList files =
+        Run(QStringLiteral("dpkg-query"), {QStringLiteral("-L"), QStringLiteral("plix-body")})
+            .output.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(files.contains(QStringLiteral("/usr/bin/plix-body")));
+    const Result remove =
+        Run(QStringLiteral("apt-get"),
+            QStringList{QStringLiteral("remove")} + apt + QStringList{QStringLiteral("plix-body")},
+            {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+    QVERIFY2(remove.exitCode == 0, qPrintable(remove.output));
+    for (const QString& file : files)
+        if (!QFileInfo(file).isDir())
+            QVERIFY2(!QFile::exists(file), qPrintable(file + QStringLiteral(" is left behind")));
+    QVERIFY(
+        !Run(QStringLiteral("dpkg-query"),
+             {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), QStringLiteral("plix-body")})
+             .output.contains(QStringLiteral("installed")));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -10,7 +10,7 @@ PLIX_PACKAGES=(
     qt6-base-dev libgl-dev libx11-dev libxcb1-dev
     fonts-liberation fontconfig
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian devscripts
 )
 
 # plix_install_missing [PACKAGE...]: the packages named, or else all of the above.
