@@ -16,6 +16,14 @@
 
 namespace plix {
 
+namespace {
+
+bool AcceptsFieldText(const QString& text) {
+    return IsFieldText(text.toStdString());
+}
+
+} // namespace
+
 Form1::Form1()
     : FixedWindow(Form1Window(), Form1Controls()) {
     const FormControls& c = controls();
@@ -28,7 +36,7 @@ Form1::Form1()
             NumberField* field = c.get<NumberField>(ModelText(g.fieldNames[component]));
             sliders_[group][component] = slider;
             fields_[group][component] = field;
-            field->setAcceptor([](const QString& text) { return IsFieldText(text.toStdString()); });
+            field->setAcceptor(&AcceptsFieldText);
             connect(slider, &VSlider::scroll, this,
                     [this, group, component] { SliderScroll(group, component); });
             connect(slider, &VSlider::change, this,
@@ -72,7 +80,8 @@ void Form1::SliderScroll(int group, int component) {
     RunPreview(group);
     const int value = sliders_[group][component]->value();
     // Writing the field raises its change event, which assigns the same value back: a no-op.
-    fields_[group][component]->setText(QString::number(value));
+    // Text the field already holds is left alone, caret and selection included.
+    fields_[group][component]->assign(QString::number(value));
 }
 
 void Form1::SliderChange(int group, int component) {

@@ -128,9 +128,12 @@ ControlSpec Button(const char* name, const char* caption, int x, int y, int widt
 
 // The preview box and the buttons.
 std::vector<ControlSpec> PreviewAndButtons() {
-    const std::optional<ColorValue> toolkitDefault;
+    // The layout leaves the caption of "Text" and the right and bottom lines to the toolkit's
+    // default, which is black under the standard colors. Black is written here, so that the
+    // preview shows the same picture, and the color the tag holds, under every color scheme.
+    constexpr ColorValue kBlack = 0;
     return {
-        PreviewLabel("txtcolor", 240, 10, "Text", toolkitDefault, false,
+        PreviewLabel("txtcolor", 240, 10, "Text", kBlack, false,
                      "Preview of the text color on the background color"),
         PreviewLabel("txtcolor2", 720, 11, "Link", 0, true,
                      "Preview of the link color on the background color"),
@@ -140,8 +143,8 @@ std::vector<ControlSpec> PreviewAndButtons() {
                      "Preview of the active link color on the background color"),
         BoxLine("Line3", 6720, 240, 8880, 240, 16777215),
         BoxLine("Line4", 6720, 2160, 6720, 240, 16777215),
-        BoxLine("Line2", 8880, 2160, 8880, 240, toolkitDefault),
-        BoxLine("Line1", 6720, 2160, 8880, 2160, toolkitDefault),
+        BoxLine("Line2", 8880, 2160, 8880, 240, kBlack),
+        BoxLine("Line1", 6720, 2160, 8880, 2160, kBlack),
         Button("copy", "Copy to Clipboard", 6720, 2280, 2115, 8),
         Button("Help", "Help", 6720, 2880, 975, 42),
         Button("about", "About", 7800, 2880, 1050, 26),

@@ -224,9 +224,8 @@ void TestForm1Layout::startState() {
     QCOMPARE(control<NumberField>("BlueText5")->text(), QStringLiteral("0"));
     for (const char* name : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
         QCOMPARE(control<ColorLabel>(name)->backColor(), QColor(Qt::white));
-    const QColor defaultLabelText = QApplication::palette(form_).color(QPalette::WindowText);
-    QCOMPARE(control<ColorLabel>("txtcolor")->foreColor(), defaultLabelText);
-    for (const char* name : {"txtcolor2", "txtcolor3", "txtcolor4"})
+    // The caption of "Text" is black like the others, whatever the color scheme.
+    for (const char* name : {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"})
         QCOMPARE(control<ColorLabel>(name)->foreColor(), QColor(Qt::black));
     QCOMPARE(form_->CurrentBodyColors(), DefaultBodyColors());
 }
@@ -252,9 +251,8 @@ void TestForm1Layout::previewBox() {
     }
     QCOMPARE(control<Line>("Line3")->color(), QColor(Qt::white));
     QCOMPARE(control<Line>("Line4")->color(), QColor(Qt::white));
-    const QColor defaultLine = form_->palette().color(QPalette::WindowText);
-    QCOMPARE(control<Line>("Line1")->color(), defaultLine);
-    QCOMPARE(control<Line>("Line2")->color(), defaultLine);
+    QCOMPARE(control<Line>("Line1")->color(), QColor(Qt::black));
+    QCOMPARE(control<Line>("Line2")->color(), QColor(Qt::black));
     // Both ends drawn: top from (448,16) to (592,16), right from (592,16) to (592,144).
     QCOMPARE(control<Line>("Line3")->geometry(), QRect(QPoint(448, 16), QPoint(592, 16)));
     QCOMPARE(control<Line>("Line2")->geometry(), QRect(QPoint(592, 16), QPoint(592, 144)));
@@ -267,8 +265,8 @@ void TestForm1Layout::previewBox() {
         return image.pixelColor(int(x * ratio), int(y * ratio));
     };
     QCOMPARE(at(500, 16), QColor(Qt::white));
-    QCOMPARE(at(592, 100), defaultLine);
-    QCOMPARE(at(500, 144), defaultLine);
+    QCOMPARE(at(592, 100), QColor(Qt::black));
+    QCOMPARE(at(500, 144), QColor(Qt::black));
     QCOMPARE(at(593, 100), form_->palette().color(QPalette::Window));
 }
 

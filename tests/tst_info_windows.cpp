@@ -167,18 +167,23 @@ void TestInfoWindows::keys_data() {
     QTest::addColumn<QString>("ok");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("Help, Escape") << "Help"
-                                  << "Command1" << int(Qt::Key_Escape) << false;
-    QTest::newRow("Help, Enter") << "Help"
-                                 << "Command1" << int(Qt::Key_Return) << false;
-    QTest::newRow("Help, Space on OK") << "Help"
-                                       << "Command1" << int(Qt::Key_Space) << true;
-    QTest::newRow("About, Escape") << "about"
-                                   << "OK" << int(Qt::Key_Escape) << false;
-    QTest::newRow("About, Enter") << "about"
-                                  << "OK" << int(Qt::Key_Return) << false;
-    QTest::newRow("About, Space on OK") << "about"
-                                        << "OK" << int(Qt::Key_Space) << true;
+    // Escape never closes a window; OK, which has the focus, is pressed by Space, Return and
+    // keypad Enter alike.
+    const struct {
+        const char* window;
+        const char* ok;
+    } windows[] = {{"Help", "Command1"}, {"about", "OK"}};
+    const struct {
+        const char* name;
+        Qt::Key key;
+        bool closes;
+    } keys[] = {{"Escape", Qt::Key_Escape, false},
+                {"Return", Qt::Key_Return, true},
+                {"keypad Enter", Qt::Key_Enter, true},
+                {"Space", Qt::Key_Space, true}};
+    for (const auto& w : windows)
+        for (const auto& k : keys)
+            QTest::addRow("%s, %s", w.window, k.name) << w.window << w.ok << int(k.key) << k.closes;
 }
 
 void TestInfoWindows::keys() {

@@ -6,8 +6,8 @@ namespace plix {
 
 namespace {
 
-// QLineEdit's own maxLength truncates a paste to fit; a validator refuses the edit as a whole
-// and QLineEdit then keeps the text it had.
+// QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
+// drop as a whole and QLineEdit then keeps the text it had.
 class FieldValidator : public QValidator {
 public:
     explicit FieldValidator(NumberField* field)
@@ -31,7 +31,7 @@ NumberField::NumberField(QWidget* parent)
     // field is opaque: rewriting it at each slider step then repaints nothing beneath it.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    connect(this, &QLineEdit::textChanged, this, &NumberField::change);
+    connect(this, &QLineEdit::textChanged, this, &NumberField::onTextChanged);
 }
 
 void NumberField::setMaximumTextLength(int length) {
@@ -42,6 +42,24 @@ bool NumberField::accepts(const QString& text) const {
     if (text.size() > maxTextLength_)
         return false;
     return !acceptor_ || acceptor_(text);
+}
+
+void NumberField::assign(const QString& text) {
+    if (text == this->text())
+        return;
+    setText(text);
+}
+
+void NumberField::onTextChanged(const QString& text) {
+    // The validator covers the keyboard, the clipboard and drops. Text set from outside the
+    // editor (Qt's accessibility interface sets, inserts and replaces text with setText(), past
+    // the validator) is caught here and put back before anyone is told of a change.
+    if (!accepts(text)) {
+        setText(acceptedText_);
+        return;
+    }
+    acceptedText_ = text;
+    emit change();
 }
 
 } // namespace plix

@@ -2,32 +2,38 @@
 
 #include <QLineEdit>
 
-#include <functional>
-
 namespace plix {
 
 // A single-line text field with a change() event after every change of its text, typed, deleted,
-// pasted, dropped or assigned. Typing, pasting and dropping are refused whole when the text they
-// would leave is longer than the maximum length or is not acceptable; nothing is truncated.
+// pasted, dropped, assigned or set by an assistive tool. One rule decides what it may hold:
+// text that breaks it is refused whole, whichever way it comes, and the field keeps the text it
+// had. Nothing is truncated.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
 public:
-    using Acceptor = std::function<bool(const QString&)>;
+    using Acceptor = bool (*)(const QString&);
 
     explicit NumberField(QWidget* parent = nullptr);
 
     void setMaximumTextLength(int length);
-    void setAcceptor(Acceptor acceptor) { acceptor_ = std::move(acceptor); }
-
+    void setAcceptor(Acceptor acceptor) { acceptor_ = acceptor; }
     bool accepts(const QString& text) const;
+
+    // Writes the text as a program does. Text equal to what the field holds leaves the caret
+    // and any selection where the user put them; other text puts the caret at the end.
+    void assign(const QString& text);
 
 signals:
     void change();
 
 private:
+    void onTextChanged(const QString& text);
+
     int maxTextLength_ = 32767;
-    Acceptor acceptor_;
+    Acceptor acceptor_ = nullptr;
+    // The last text that met the rule: what a refused text is replaced by.
+    QString acceptedText_;
 };
 
 } // namespace plix

@@ -139,20 +139,26 @@ void TestEndToEndInfo::reopensAtStoredPlaceAfterMove() {
 void TestEndToEndInfo::keys_data() {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Help") << kHelpButton << kHelp;
-    QTest::newRow("About") << kAboutButton << kAbout;
+    QTest::addColumn<QString>("key"); // presses OK, which has the focus
+    for (const char* key : {"Return", "KP_Enter", "space"}) {
+        QTest::addRow("Help, %s", key) << kHelpButton << kHelp << QString::fromLatin1(key);
+        QTest::addRow("About, %s", key) << kAboutButton << kAbout << QString::fromLatin1(key);
+    }
 }
 
 void TestEndToEndInfo::keys() {
     QFETCH(QPoint, button);
     QFETCH(QString, title);
+    QFETCH(QString, key);
     const quint64 window = open(button, title);
     QVERIFY(window);
     desktop_->focus(window);
-    desktop_->key(QStringLiteral("Escape Return"));
-    // Both keys arrive before the space; the window is still there to take it.
-    desktop_->key(QStringLiteral("space")); // OK has the focus
+    // Escape arrives first and must leave the window open: had it closed it, the next key would
+    // press the main window's focused button, which opens the window once more.
+    desktop_->key(QStringLiteral("Escape ") + key);
     QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(desktop_->findWindow(kMain));
+    desktop_->key(QStringLiteral("Escape")); // on the main window: nothing at all
     QVERIFY(desktop_->findWindow(kMain));
 }
 
