@@ -3,6 +3,8 @@
 #include "program.h"
 #include "sliderdriver.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -60,6 +62,14 @@ private slots:
     void copyPlacesTagFromSliders();
     void copyReplacesEveryFormat();
     void exitEndsProgramAndClosesInfoWindows();
+    void caretStaysPut_data();
+    void caretStaysPut();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
+    void enterAndEscapeElsewhereDoNothing_data();
+    void enterAndEscapeElsewhereDoNothing();
+    void accessibleTextMeetsTheRule_data();
+    void accessibleTextMeetsTheRule();
 
 private:
     std::unique_ptr<Form1Fixture> f_;
@@ -340,6 +350,150 @@ void TestForm1Coupling::exitEndsProgramAndClosesInfoWindows() {
     QCOMPARE(quitting.count(), 1);
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+// Keys a person presses in GreenText1, which holds the given text with the caret at `caret`
+// (and `selected` characters selected after it), then the text the field ends with.
+void TestForm1Coupling::caretStaysPut_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("typed"); // after the delete key, if any
+    QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedCaret");
+    // Delete the middle digit: 25 stays as typed, so the caret stays after the 2.
+    QTest::newRow("edit in the middle") << "255" << 1 << 0 << "1" << true << "215" << 2;
+    QTest::newRow("edit at the start") << "255" << 0 << 0 << "1" << true << "155" << 1;
+    QTest::newRow("over a selection") << "255" << 1 << 2 << "0" << false << "20" << 2;
+    // 07 becomes 7: the text changes, so the caret goes to the end.
+    QTest::newRow("leading zero dropped") << "9" << 0 << 1 << "07" << false << "7" << 1;
+}
+
+void TestForm1Coupling::caretStaysPut() {
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(int, selected);
+    QFETCH(QString, typed);
+    QFETCH(bool, deleteFirst);
+    QFETCH(QString, expected);
+    QFETCH(int, expectedCaret);
+    NumberField* field = f_->field(0, 1);
+    f_->typeOver(field, start);
+    QCOMPARE(field->text(), start);
+    field->setCursorPosition(caret);
+    if (selected > 0)
+        field->setSelection(caret, selected);
+    if (deleteFirst)
+        QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(field->cursorPosition(), expectedCaret);
+    QCOMPARE(f_->slider(0, 1)->value(), expected.toInt());
+}
+
+void TestForm1Coupling::enterPressesFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* button : {"copy", "Help", "about", "exit"}) {
+        QTest::addRow("%s, Return", button) << button << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, keypad Enter", button)
+            << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", button) << button << int(Qt::Key_Space) << 0;
+    }
+}
+
+void TestForm1Coupling::enterPressesFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    PushButton* target = f_->button(qPrintable(button));
+    // Exit would end the test program: its click is all that is checked here.
+    if (button == u"exit")
+        QObject::disconnect(target, &QPushButton::clicked, nullptr, nullptr);
+    QSignalSpy clicks(target, &QPushButton::clicked);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), 1);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &f_->form())
+            window->close();
+}
+
+void TestForm1Coupling::enterAndEscapeElsewhereDoNothing_data() {
+    QTest::addColumn<bool>("onField"); // otherwise on a slider
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return on a slider") << false << int(Qt::Key_Return);
+    QTest::newRow("Escape on a slider") << false << int(Qt::Key_Escape);
+    QTest::newRow("Return on a field") << true << int(Qt::Key_Return);
+    QTest::newRow("Escape on a field") << true << int(Qt::Key_Escape);
+}
+
+void TestForm1Coupling::enterAndEscapeElsewhereDoNothing() {
+    QFETCH(bool, onField);
+    QFETCH(int, key);
+    QWidget* target = onField ? static_cast<QWidget*>(f_->field(2, 0)) : f_->slider(2, 0);
+    QList<QSignalSpy*> spies;
+    for (const char* name : {"copy", "Help", "about", "exit"})
+        spies << new QSignalSpy(f_->button(name), &QPushButton::clicked);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    for (QSignalSpy* spy : spies) {
+        QCOMPARE(spy->count(), 0);
+        delete spy;
+    }
+    QVERIFY(f_->form().isVisible());
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+    QCOMPARE(f_->form().CurrentBodyColors(), DefaultBodyColors());
+}
+
+// What an assistive tool can do to a field through Qt's accessibility interfaces, the same
+// calls the AT-SPI bridge makes for it.
+void TestForm1Coupling::accessibleTextMeetsTheRule_data() {
+    QTest::addColumn<QString>("how"); // set, insert or replace
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // of RedText3, which holds "123"
+    for (const char* how : {"set", "insert", "replace"}) {
+        QTest::addRow("%s 999", how) << how << "999"
+                                     << "123";
+        QTest::addRow("%s abc", how) << how << "abc"
+                                     << "123";
+        QTest::addRow("%s 12345", how) << how << "12345"
+                                       << "123";
+        QTest::addRow("%s minus", how) << how << "-1"
+                                       << "123";
+        QTest::addRow("%s Arabic-Indic digit", how) << how << QString(QChar(0x0663)) << "123";
+    }
+    QTest::newRow("set a good value") << "set"
+                                      << "42"
+                                      << "42";
+    QTest::newRow("replace with a good value") << "replace"
+                                               << "7"
+                                               << "7";
+}
+
+void TestForm1Coupling::accessibleTextMeetsTheRule() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    NumberField* field = f_->field(2, 0);
+    f_->typeOver(field, QStringLiteral("123"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(accessible);
+    if (how == u"set") {
+        accessible->setText(QAccessible::Value, text);
+    } else {
+        QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+        QVERIFY(editable);
+        if (how == u"insert")
+            editable->insertText(1, text);
+        else
+            editable->replaceText(0, 3, text);
+    }
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(f_->slider(2, 0)->value(), expected.toInt());
+    QCOMPARE(f_->form().CurrentBodyColors()[2][0], Component(expected.toInt()));
 }
 
 QTEST_MAIN(TestForm1Coupling)

@@ -41,6 +41,8 @@ private slots:
     void takesFocusByClickAndTab();
     void dragScrollsThenChangesOnce();
     void dragBackToStartRaisesNoChange();
+    void focusMark_data();
+    void focusMark();
 
 private:
     VSlider* slider_ = nullptr;
@@ -194,6 +196,34 @@ void TestVSlider::dragBackToStartRaisesNoChange() {
     QCOMPARE(slider_->value(), 100);
     QCOMPARE(log.count('S'), 2);
     QCOMPARE(log.count('C'), 0);
+}
+
+void TestVSlider::focusMark_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+// Focused or not, the bar keeps its place and size; focused, it looks different, also when
+// the focus was given by the program rather than by the keyboard.
+void TestVSlider::focusMark() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QPalette palette(QColor(0x30, 0x30, 0x30), QColor(0x24, 0x24, 0x24));
+        palette.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xe4));
+        window_->setPalette(palette);
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    const QRect place = slider_->geometry();
+    slider_->clearFocus();
+    const QImage unfocused = slider_->grab().toImage();
+    slider_->setFocus(Qt::OtherFocusReason);
+    QVERIFY(slider_->hasFocus());
+    const QImage focused = slider_->grab().toImage();
+    QCOMPARE(slider_->geometry(), place);
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY2(focused != unfocused, "a focused slider is marked");
 }
 
 QTEST_MAIN(TestVSlider)

@@ -1,6 +1,8 @@
 #include "vslider.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStyle>
 
 namespace plix {
@@ -24,10 +26,37 @@ bool VSlider::event(QEvent* event) {
     // QScrollBar sets its opacity anew whenever the style changes. A bar that does not fade out
     // paints every one of its pixels, so the frame and window beneath it need not be repainted
     // at each step of a drag.
+    // The focus mark comes and goes with the focus, and with the window's activation: the first
+    // control's focus is given before the window is shown, so no FocusIn arrives for it.
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        update();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
         setAttribute(Qt::WA_OpaquePaintEvent,
                      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
     return handled;
+}
+
+void VSlider::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Window);
+    // Fusion marks only focus that came from the keyboard; the window's first slider has its
+    // focus from the start, and that must show too.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void VSlider::onValueChanged() {

@@ -21,6 +21,9 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Fusion draws no focus mark on scroll bars; a keyboard user must see which one the arrow
+    // keys move. The mark is drawn inside the bar, so its size and place stay as laid out.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void onValueChanged();

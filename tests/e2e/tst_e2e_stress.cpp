@@ -20,12 +20,12 @@ QPoint FieldAt(int group, int component) {
     return {(120 + 1320 * group + 60 + 360 * component) / 15 + 12, 3600 / 15 + 9};
 }
 
-// Space is left out: on a focused Exit button it would end the program, as it should.
-const char* const kKeys[] = {
-    "0",      "1",      "2",      "5",      "7",         "9",      "a",      "e",
-    "x",      "minus",  "plus",   "period", "BackSpace", "Delete", "Tab",    "shift+Tab",
-    "Up",     "Down",   "Prior",  "Next",   "Home",      "End",    "Return", "Escape",
-    "ctrl+a", "ctrl+v", "ctrl+z", "ctrl+x", "ctrl+c",    "Left",   "Right"};
+// Space and Return are left out: on a focused Exit button they end the program, as they should.
+const char* const kKeys[] = {"0",         "1",      "2",      "5",         "7",      "9",
+                             "a",         "e",      "x",      "minus",     "plus",   "period",
+                             "BackSpace", "Delete", "Tab",    "shift+Tab", "Up",     "Down",
+                             "Prior",     "Next",   "Home",   "End",       "Escape", "ctrl+a",
+                             "ctrl+v",    "ctrl+z", "ctrl+x", "ctrl+c",    "Left",   "Right"};
 
 const char* const kClipboardJunk[] = {"300",  "abc", "12",  "-1",       "007",
                                       "2555", " 9",  "1e2", "\xd9\xa3", "255"};
