@@ -16,7 +16,8 @@ const WindowSpec kWindow{.name = QStringLiteral("Form2"),
                          .clientHeight = 3750,
                          .x = 2280,
                          .y = 2460,
-                         .iconResource = QStringLiteral(":/about.xpm")};
+                         .iconResource = QStringLiteral(":/about.xpm"),
+                         .readAsDialog = true};
 
 ControlSpec Line(const char* name, int y, int width, int tab, const QString& caption) {
     return {.name = QString::fromLatin1(name),
@@ -40,7 +41,8 @@ std::vector<ControlSpec> Controls() {
          .width = 3495,
          .height = 2775,
          .tabIndex = 7,
-         .backColor = 16777215},
+         .backColor = 16777215,
+         .accessibleName = QStringLiteral("Plix <body> logo")},
         {.name = QStringLiteral("OK"),
          .kind = ControlKind::PushButton,
          .x = 3960,

@@ -12,7 +12,8 @@ const WindowSpec kWindow{.name = QStringLiteral("Form3"),
                          .clientHeight = 4275,
                          .x = 2355,
                          .y = 1740,
-                         .iconResource = QStringLiteral(":/plix-body.xpm")};
+                         .iconResource = QStringLiteral(":/plix-body.xpm"),
+                         .readAsDialog = true};
 
 // Stacking order, top first.
 std::vector<ControlSpec> Controls() {

@@ -4,6 +4,7 @@
 #include "form3.h"
 #include "program.h"
 
+#include <QAccessible>
 #include <QFile>
 
 #include <QSignalSpy>
@@ -59,6 +60,8 @@ private slots:
     void logoDrawnPixelForPixel();
     void logoResourceIs24BitUncompressed();
     void thousandOpenAndCloseLeaveNothingBehind();
+    void readByScreenReaders_data();
+    void readByScreenReaders();
 
 private:
     QWidget* open(const char* button);
@@ -377,6 +380,33 @@ void TestInfoWindows::thousandOpenAndCloseLeaveNothingBehind() {
         QVERIFY2(grown < 256 * 1024,
                  qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
     }
+}
+
+void TestInfoWindows::readByScreenReaders_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text"); // part of what is read out when the window opens
+    QTest::newRow("Help") << "Help"
+                          << "Thid is a freeware program for creating the <body> tags";
+    QTest::newRow("About") << "about"
+                           << "Plix <body> Version 1.00 This Program is Freeware.";
+}
+
+// A screen reader reads a dialog's text when it opens; the windows present themselves as such.
+void TestInfoWindows::readByScreenReaders() {
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QWidget* window = open(qPrintable(button));
+    QVERIFY(window);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QVERIFY2(accessible->text(QAccessible::Description).contains(text),
+             qPrintable(accessible->text(QAccessible::Description)));
+    if (QWidget* logo = window->findChild<QWidget*>(QStringLiteral("Picture1"))) {
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(logo);
+        QVERIFY(picture && !picture->text(QAccessible::Name).isEmpty());
+    }
+    window->close();
 }
 
 QTEST_MAIN(TestInfoWindows)

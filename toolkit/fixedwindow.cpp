@@ -3,9 +3,26 @@
 #include "destroyedwindowwatch.h"
 #include "twips.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QIcon>
+#include <QLabel>
 
 namespace plix {
+
+namespace {
+
+constexpr char kReadAsDialog[] = "plixReadAsDialog";
+
+QAccessibleInterface* DialogAccessible(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(kReadAsDialog).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
 
 FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>& controlsTopFirst)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,6 +39,20 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     setFixedSize(client.size());
     setGeometry(client);
     controls_ = BuildForm(this, controlsTopFirst);
+    if (spec.readAsDialog) {
+        static const bool installed = (QAccessible::installFactory(&DialogAccessible), true);
+        Q_UNUSED(installed);
+        setProperty(kReadAsDialog, true);
+        // What a screen reader reads out for the dialog as a whole: its texts, top to bottom.
+        QList<QLabel*> labels = findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(),
+                  [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (QLabel* label : labels)
+            if (!label->text().isEmpty())
+                texts << label->text().trimmed();
+        setAccessibleDescription(texts.join(u' '));
+    }
     // Given before the first show, the focus lands there as soon as the window is active.
     if (QWidget* first = controls_.firstFocus())
         first->setFocus(Qt::OtherFocusReason);

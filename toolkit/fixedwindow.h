@@ -18,6 +18,9 @@ struct WindowSpec {
     int x = 0;
     int y = 0;
     QString iconResource;
+    // A window of text only: screen readers are told it is a dialog, so that they read its
+    // labels when it opens. It stays a plain window, with no default button.
+    bool readAsDialog = false;
 };
 
 // A top-level window of fixed size, built from its layout, whose client area opens at its stored
