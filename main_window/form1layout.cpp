@@ -186,7 +186,13 @@ std::vector<ControlSpec> Form1Controls() {
     int index = 0;
     for (const char* name : kStackingTopFirst)
         depth.insert(QString::fromLatin1(name), index++);
-    Q_ASSERT(depth.size() == qsizetype(specs.size()));
+    // A stacking entry that names no control, or a control with no entry, would silently go
+    // to the top; it stops the first start instead, in every build.
+    for (const ControlSpec& spec : specs)
+        if (!depth.contains(spec.name))
+            qFatal("Form1 layout: %s has no place in the stacking order", qPrintable(spec.name));
+    if (depth.size() != qsizetype(specs.size()))
+        qFatal("Form1 layout: the stacking order names a control the layout does not have");
     std::stable_sort(specs.begin(), specs.end(), [&](const ControlSpec& a, const ControlSpec& b) {
         return depth.value(a.name) < depth.value(b.name);
     });
