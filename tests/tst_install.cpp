@@ -33,6 +33,22 @@ Result Run(const QString& program, const QStringList& arguments, const QStringLi
             QString::fromLocal8Bit(process.readAll())};
 }
 
+// dpkg's status of the plix-body package: "install ok installed", "unknown ok not-installed",
+// or empty when dpkg has never heard of it.
+QString PackageStatus() {
+    const Result query =
+        Run(QStringLiteral("dpkg-query"),
+            {QStringLiteral("-W"), QStringLiteral("-f=${Status}\\n"), QStringLiteral("plix-body")});
+    return query.exitCode == 0 ? query.output.trimmed() : QString();
+}
+
+Result Apt(const QString& verb, const QString& what) {
+    return Run(QStringLiteral("apt-get"),
+               {verb, QStringLiteral("-y"), QStringLiteral("-q"),
+                QStringLiteral("--no-install-recommends"), what},
+               {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+}
+
 QString ReadText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -207,25 +223,19 @@ void TestInstall::hardened() {
 void TestInstall::installsRunsAndRemoves() {
     if (getuid() != 0)
         QSKIP("installing a package needs root");
-    if (Run(QStringLiteral("dpkg-query"),
-            {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), QStringLiteral("plix-body")})
-            .output.contains(QStringLiteral("installed")))
+    const QString before = PackageStatus();
+    if (!before.isEmpty() && !before.endsWith(u"not-installed"))
         QSKIP("plix-body is installed on this machine already; it is left as it is");
     if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
         QSKIP("the package is built and checked in the dev pass");
     buildPackage();
     QVERIFY(!deb_.isEmpty());
-    const QStringList apt{QStringLiteral("-y"), QStringLiteral("-q"),
-                          QStringLiteral("--no-install-recommends")};
-    const Result install = Run(QStringLiteral("apt-get"),
-                               QStringList{QStringLiteral("install")} + apt + QStringList{deb_},
-                               {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+    const Result install = Apt(QStringLiteral("install"), deb_);
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
-    const auto removePackage = qScopeGuard([&] {
-        Run(QStringLiteral("apt-get"),
-            QStringList{QStringLiteral("remove")} + apt + QStringList{QStringLiteral("plix-body")},
-            {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
-    });
+    QCOMPARE(PackageStatus(), QStringLiteral("install ok installed"));
+    // Also when a check below fails: the machine is left as it was found.
+    const auto removePackage =
+        qScopeGuard([] { Apt(QStringLiteral("remove"), QStringLiteral("plix-body")); });
 
     // The window class the desktop matches against StartupWMClass.
     const QString desktop =
@@ -253,18 +263,14 @@ void TestInstall::installsRunsAndRemoves() {
         Run(QStringLiteral("dpkg-query"), {QStringLiteral("-L"), QStringLiteral("plix-body")})
             .output.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(files.contains(QStringLiteral("/usr/bin/plix-body")));
-    const Result remove =
-        Run(QStringLiteral("apt-get"),
-            QStringList{QStringLiteral("remove")} + apt + QStringList{QStringLiteral("plix-body")},
-            {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+    const Result remove = Apt(QStringLiteral("remove"), QStringLiteral("plix-body"));
     QVERIFY2(remove.exitCode == 0, qPrintable(remove.output));
     for (const QString& file : files)
         if (!QFileInfo(file).isDir())
             QVERIFY2(!QFile::exists(file), qPrintable(file + QStringLiteral(" is left behind")));
-    QVERIFY(
-        !Run(QStringLiteral("dpkg-query"),
-             {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), QStringLiteral("plix-body")})
-             .output.contains(QStringLiteral("installed")));
+    // Gone, not merely deconfigured: nothing of it, configuration files included, is kept.
+    const QString after = PackageStatus();
+    QVERIFY2(after.isEmpty() || after.endsWith(u"not-installed"), qPrintable(after));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -3,12 +3,12 @@
 #include "destroyedwindowwatch.h"
 #include "twips.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QIcon>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace plix {
 

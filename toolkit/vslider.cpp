@@ -26,18 +26,6 @@ bool VSlider::event(QEvent* event) {
     // QScrollBar sets its opacity anew whenever the style changes. A bar that does not fade out
     // paints every one of its pixels, so the frame and window beneath it need not be repainted
     // at each step of a drag.
-    // The focus mark comes and goes with the focus, and with the window's activation: the first
-    // control's focus is given before the window is shown, so no FocusIn arrives for it.
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-        update();
-        break;
-    default:
-        break;
-    }
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish)
         setAttribute(Qt::WA_OpaquePaintEvent,
                      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));

@@ -182,6 +182,10 @@ void Desktop::closeByFrame(quint64 window) {
     XCloseDisplay(display);
 }
 
+void Desktop::destroyWindow(quint64 window) {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowclose"), WindowId(window)});
+}
+
 QImage Desktop::grab(quint64 window) const {
     const QByteArray png =
         Run(QStringLiteral("import"),

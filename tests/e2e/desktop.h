@@ -55,6 +55,8 @@ public:
     void key(const QString& keys);
     void type(const QString& text);
     void closeByFrame(quint64 window); // WM_DELETE_WINDOW, as a frame's close box sends it
+    // Destroys the X window outright, asking nothing, as `xdotool windowclose` does.
+    void destroyWindow(quint64 window);
 
     QImage grab(quint64 window) const;
     // A window is on the screen before the program has painted it; this waits until it shows

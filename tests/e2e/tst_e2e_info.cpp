@@ -229,9 +229,7 @@ void TestEndToEndInfo::destroyedFromOutside() {
     QFETCH(QRect, place);
     const quint64 window = open(button, title);
     QVERIFY(window);
-    // Destroys the X window outright, with no request to close it.
-    plix::e2e::Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowclose"), QString::number(window)});
+    desktop_->destroyWindow(window);
     QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
     // Counted as closed: the button makes it anew, at its stored place.
     const quint64 again = open(button, title);
@@ -239,8 +237,7 @@ void TestEndToEndInfo::destroyedFromOutside() {
     QCOMPARE(desktop_->geometry(again), place);
     // Destroyed once more, then the main window closed through its frame: nothing is left open,
     // so the program ends.
-    plix::e2e::Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowclose"), QString::number(again)});
+    desktop_->destroyWindow(again);
     QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
     desktop_->closeByFrame(main_);
     QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
