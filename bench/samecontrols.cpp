@@ -62,8 +62,7 @@ int main(int argc, char* argv[]) {
             w = new QPushButton(c.caption, parent);
             break;
         }
-        if (c.font)
-            w->setFont(MakeFont(*c.font));
+        w->setFont(ProgramFont(c.font.value_or(DefaultFontSpec())));
         if (c.kind == ControlKind::Line)
             w->setGeometry(Line::Bounds(TwipsPoint(c.x, c.y), TwipsPoint(c.x2, c.y2)));
         else

@@ -10,15 +10,6 @@ namespace plix {
 
 namespace {
 
-const WindowSpec kWindow{.name = QStringLiteral("Form2"),
-                         .title = QStringLiteral("About Plix <body>"),
-                         .clientWidth = 6915,
-                         .clientHeight = 3750,
-                         .x = 2280,
-                         .y = 2460,
-                         .iconResource = QStringLiteral(":/about.xpm"),
-                         .readAsDialog = true};
-
 ControlSpec Line(const char* name, int y, int width, int tab, const QString& caption) {
     return {.name = QString::fromLatin1(name),
             .kind = ControlKind::Label,
@@ -31,8 +22,20 @@ ControlSpec Line(const char* name, int y, int width, int tab, const QString& cap
             .wordWrap = true};
 }
 
-// Stacking order, top first.
-std::vector<ControlSpec> Controls() {
+} // namespace
+
+WindowSpec Form2Window() {
+    return {.name = QStringLiteral("Form2"),
+            .title = QStringLiteral("About Plix <body>"),
+            .clientWidth = 6915,
+            .clientHeight = 3750,
+            .x = 2280,
+            .y = 2460,
+            .iconResource = QStringLiteral(":/about.xpm"),
+            .readAsDialog = true};
+}
+
+std::vector<ControlSpec> Form2Controls() {
     return {
         {.name = QStringLiteral("Picture1"),
          .kind = ControlKind::PictureBox,
@@ -69,10 +72,8 @@ std::vector<ControlSpec> Controls() {
     };
 }
 
-} // namespace
-
 Form2::Form2()
-    : FixedWindow(kWindow, Controls()) {
+    : FixedWindow(Form2Window(), Form2Controls()) {
     // Loaded only now: most runs never open this window. The bitmap is shown pixel for pixel at
     // its natural size, whatever resolution its header declares; on a high-density screen each
     // of its pixels becomes a sharp block rather than a blur.

@@ -4,19 +4,18 @@
 
 namespace plix {
 
-namespace {
+WindowSpec Form3Window() {
+    return {.name = QStringLiteral("Form3"),
+            .title = QStringLiteral("Help"),
+            .clientWidth = 4335,
+            .clientHeight = 4275,
+            .x = 2355,
+            .y = 1740,
+            .iconResource = QStringLiteral(":/plix-body.xpm"),
+            .readAsDialog = true};
+}
 
-const WindowSpec kWindow{.name = QStringLiteral("Form3"),
-                         .title = QStringLiteral("Help"),
-                         .clientWidth = 4335,
-                         .clientHeight = 4275,
-                         .x = 2355,
-                         .y = 1740,
-                         .iconResource = QStringLiteral(":/plix-body.xpm"),
-                         .readAsDialog = true};
-
-// Stacking order, top first.
-std::vector<ControlSpec> Controls() {
+std::vector<ControlSpec> Form3Controls() {
     return {
         {.name = QStringLiteral("Command1"),
          .kind = ControlKind::PushButton,
@@ -62,10 +61,8 @@ std::vector<ControlSpec> Controls() {
     };
 }
 
-} // namespace
-
 Form3::Form3()
-    : FixedWindow(kWindow, Controls()) {
+    : FixedWindow(Form3Window(), Form3Controls()) {
     connect(controls().get<PushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &QWidget::close);
 }

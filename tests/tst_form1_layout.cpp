@@ -6,6 +6,7 @@
 #include "numberfield.h"
 #include "program.h"
 #include "pushbutton.h"
+#include "textfit.h"
 #include "twips.h"
 #include "vslider.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace plix;
@@ -52,6 +54,7 @@ private slots:
     void startState();
     void previewBox();
     void captionsFit();
+    void frameCaptionInTopBorder();
     void fieldRefusesFourthCharacter_data();
     void fieldRefusesFourthCharacter();
     void accessibleNames();
@@ -272,35 +275,43 @@ void TestForm1Layout::previewBox() {
 
 // Every caption must show whole in its fixed box at the program's default font.
 void TestForm1Layout::captionsFit() {
-    for (auto* frame : form_->findChildren<QGroupBox*>()) {
-        const int width = frame->fontMetrics().horizontalAdvance(frame->title());
-        QVERIFY2(width + 8 <= frame->width(), qPrintable(frame->title()));
-    }
-    for (auto* button : form_->findChildren<PushButton*>()) {
-        const int width = button->fontMetrics().horizontalAdvance(button->text());
-        QVERIFY2(width + 8 <= button->width(), qPrintable(button->text()));
-        QVERIFY(button->fontMetrics().height() + 4 <= button->height());
-    }
-    for (auto* label : form_->findChildren<ColorLabel*>()) {
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
-        QVERIFY(label->fontMetrics().height() <= label->height());
-    }
-    for (auto* field : form_->findChildren<NumberField*>()) {
-        // What QLineEdit has left for text: its contents rect, less its text margins and the
-        // two pixels it keeps free on each side.
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.lineWidth =
-            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-        QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-        text = text.marginsRemoved(field->textMargins());
-        const int room = text.width() - 4;
-        const int digits = field->fontMetrics().horizontalAdvance(QStringLiteral("255"));
-        QVERIFY2(digits <= room, qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
-                                                .arg(field->objectName())
-                                                .arg(digits)
-                                                .arg(room)));
-        QVERIFY(field->fontMetrics().height() <= text.height());
+    QCOMPARE(test::TextsThatDoNotFit(form_), QStringList());
+}
+
+// The caption sits in the border: the line runs through the caption's middle, is broken behind
+// it, and lies above the tops of the sliders in or over the frame.
+void TestForm1Layout::frameCaptionInTopBorder() {
+    const QImage image = form_->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor window = form_->palette().color(QPalette::Window);
+    auto differs = [&](int x, int y) {
+        return image.pixelColor(qRound(x * ratio), qRound(y * ratio)) != window;
+    };
+    const auto frames = form_->findChildren<QGroupBox*>();
+    QCOMPARE(frames.size(), kGroupCount);
+    for (const QGroupBox* frame : frames) {
+        const QRect box(frame->mapTo(form_, QPoint(0, 0)), frame->size());
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            frame->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+                .translated(box.topLeft());
+        // The border's top row, found where no caption lies: between the corner and the caption.
+        const int x = box.left() + 4;
+        int border = box.top();
+        while (border < box.bottom() && !differs(x, border))
+            ++border;
+        QVERIFY2(border > caption.top() && border < caption.bottom(), qPrintable(frame->title()));
+        QVERIFY2(!differs(caption.left() - 1, border), "the line is not broken behind the caption");
+        QVERIFY2(differs(caption.right() + 4, border), "the line does not go on after the caption");
+        for (const VSlider* slider : form_->findChildren<VSlider*>()) {
+            const QRect s(slider->mapTo(form_, QPoint(0, 0)), slider->size());
+            if (s.left() >= box.left() && s.right() <= box.right())
+                QVERIFY2(border < s.top(), qPrintable(slider->objectName()));
+        }
     }
 }
 

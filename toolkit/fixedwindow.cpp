@@ -1,6 +1,7 @@
 #include "fixedwindow.h"
 
 #include "destroyedwindowwatch.h"
+#include "programfont.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     DestroyedWindowWatch::Install();
     setObjectName(spec.name);
     setWindowTitle(spec.title);
+    setFont(ProgramFont(DefaultFontSpec()));
     if (!spec.iconResource.isEmpty())
         setWindowIcon(QIcon(spec.iconResource));
     // setGeometry(), unlike move(), places the client area rather than the frame; on X11 it is

@@ -65,12 +65,30 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    return font;
+namespace {
+
+// A control's place in its container.
+QRect PlaceInContainer(const ControlSpec& spec) {
+    if (spec.kind == ControlKind::Line)
+        return Line::Bounds(TwipsPoint(spec.x, spec.y), TwipsPoint(spec.x2, spec.y2));
+    return TwipsRect(spec.x, spec.y, spec.width, spec.height);
+}
+
+} // namespace
+
+QRect ControlPlace(const std::vector<ControlSpec>& specs, const QString& name) {
+    auto byName = [&](const QString& wanted) {
+        return std::find_if(specs.begin(), specs.end(),
+                            [&](const ControlSpec& spec) { return spec.name == wanted; });
+    };
+    auto spec = byName(name);
+    if (spec == specs.end())
+        return {};
+    QRect place = PlaceInContainer(*spec);
+    for (auto container = byName(spec->container); container != specs.end();
+         container = byName(container->container))
+        place.translate(PlaceInContainer(*container).topLeft());
+    return place;
 }
 
 FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst) {
@@ -81,14 +99,10 @@ FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst
         Q_ASSERT_X(parent, "BuildForm", "container listed after its controls");
         QWidget* widget = CreateControl(spec, parent);
         widget->setObjectName(spec.name);
-        if (spec.font)
-            widget->setFont(MakeFont(*spec.font));
-        if (spec.kind == ControlKind::Line) {
-            static_cast<Line*>(widget)->setEnds(TwipsPoint(spec.x, spec.y),
-                                                TwipsPoint(spec.x2, spec.y2));
-        } else {
-            widget->setGeometry(TwipsRect(spec.x, spec.y, spec.width, spec.height));
-        }
+        // Set on each control, not inherited, so a theme's font for a class of widget cannot
+        // come between.
+        widget->setFont(ProgramFont(spec.font.value_or(DefaultFontSpec())));
+        widget->setGeometry(PlaceInContainer(spec));
         if (!spec.accessibleName.isEmpty())
             widget->setAccessibleName(spec.accessibleName);
         if (!spec.accessibleDescription.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colorgroup.h"
+#include "programfont.h"
 
 #include <QFont>
 #include <QHash>
@@ -13,13 +14,6 @@
 namespace plix {
 
 enum class ControlKind { Slider, NumberField, Frame, Label, Line, PushButton, PictureBox };
-
-struct FontSpec {
-    QString family;
-    double pointSize = 0;
-    bool bold = false;
-    bool underline = false;
-};
 
 // One control of a window layout. Places and sizes are in twips, measured from the container's
 // top-left corner; a line runs from (x, y) to (x2, y2), both ends drawn.
@@ -40,7 +34,7 @@ struct ControlSpec {
     int maxLength = 0;                   // field; 0: no limit
     std::optional<ColorValue> foreColor; // label caption, or line color
     std::optional<ColorValue> backColor; // label, picture box
-    std::optional<FontSpec> font;
+    std::optional<FontSpec> font;        // none: the program's default font
     bool wordWrap = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     QString accessibleName;
@@ -66,7 +60,9 @@ private:
     QWidget* firstFocus_ = nullptr;
 };
 
-QFont MakeFont(const FontSpec& spec);
+// Where a layout puts the named control in its window's client area, in logical pixels, through
+// whatever containers hold it; an empty rectangle when the layout has no such control.
+QRect ControlPlace(const std::vector<ControlSpec>& specs, const QString& name);
 
 // Creates a window's controls from its layout. The specs come in stacking order, top first:
 // every control ends up below the ones listed before it in the same container. A container

@@ -1,18 +1,18 @@
 #include "program.h"
 
+#include "programfont.h"
+#include "programstyle.h"
+
 #include <QApplication>
-#include <QFont>
-#include <QStyleFactory>
 
 namespace plix {
 
 void ApplyProgramAppearance() {
     // Fusion draws scroll bars with arrow buttons at both ends on every desktop, and the
     // layouts' fixed boxes were sized for it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    QApplication::setStyle(new ProgramStyle);
+    // Every control sets its own font as well, since platform themes replace this one later.
+    QApplication::setFont(ProgramFont(DefaultFontSpec()));
 }
 
 void EndProgram() {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace plix::test {
+
+// Every text of the window's controls measured against its fixed box, at the font the control
+// has: frame and button captions, labels (wrapped where they wrap) and "255" in each field.
+// Gives one line for each text that would be cut; none when all fit.
+QStringList TextsThatDoNotFit(const QWidget* window);
+
+} // namespace plix::test
