@@ -9,6 +9,7 @@ PLIX_PACKAGES=(
     g++ cmake make pkg-config dpkg-dev file
     qt6-base-dev libgl-dev libx11-dev libxcb1-dev
     fonts-liberation fontconfig
+    qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
     desktop-file-utils appstream lintian devscripts
 )

@@ -56,12 +56,13 @@ QByteArray ReadClipboard(const QStringList& extra) {
 
 } // namespace
 
-void Desktop::startProgram() {
+void Desktop::startProgram(const QProcessEnvironment& environment) {
     const QString path = qEnvironmentVariable("PLIX_BODY");
     if (path.isEmpty())
         qFatal("PLIX_BODY must name the program under test");
     program_ = std::make_unique<QProcess>();
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->setProcessEnvironment(environment);
     program_->start(path, {});
     if (!program_->waitForStarted(5000))
         qFatal("could not start %s", qPrintable(path));

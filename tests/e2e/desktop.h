@@ -32,8 +32,10 @@ QByteArray Run(const QString& program, const QStringList& arguments, const QByte
 // xdotool for the mouse and keyboard, xwininfo for geometry, xclip for the clipboard.
 class Desktop {
 public:
-    // Starts the built program, the path of which the build passes in PLIX_BODY.
-    void startProgram();
+    // Starts the built program, the path of which the build passes in PLIX_BODY, in the given
+    // environment or else the test's own.
+    void
+    startProgram(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     QProcess& program() { return *program_; }
     bool programRunning() const;
     bool waitForProgramExit(int milliseconds = 10000);

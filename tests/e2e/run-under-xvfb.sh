@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command under an Xvfb of its own on a free display (96 dpi, no window manager), then
-# stops the server. The command's exit status is this script's.
+# stops the server. The command's exit status is this script's. PLIX_XVFB_SCREEN gives another
+# screen size, for windows drawn at 2x.
 set -u
 displayfile=$(mktemp)
 runtimedir=$(mktemp -d)
 trap 'rm -rf "$displayfile" "$runtimedir"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 9>"$displayfile" \
+Xvfb -displayfd 9 -screen 0 "${PLIX_XVFB_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset 9>"$displayfile" \
     >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 1 200); do

@@ -14,7 +14,8 @@ QRect DevicePixels(const QImage& window, QRect logical) {
     const qreal ratio = window.devicePixelRatio();
     const QRect device(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
                        QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
-    return device & window.rect();
+    // Nothing off the picture is seen, so a rectangle partly outside it cannot pass.
+    return window.rect().contains(device) ? device : QRect();
 }
 
 int Luminance(QColor c) {
@@ -44,6 +45,8 @@ bool IsInk(QColor pixel, QColor background) {
 
 QString CaptionInkIsBlack(const QImage& window, QRect label) {
     const QRect device = DevicePixels(window, label);
+    if (device.isEmpty())
+        return QStringLiteral("the label is not wholly in the picture");
     bool solid = false;
     for (int y = device.top(); y <= device.bottom(); ++y) {
         for (int x = device.left(); x <= device.right(); ++x) {
@@ -63,6 +66,8 @@ QString CaptionInkIsBlack(const QImage& window, QRect label) {
 QString LineIsBlack(const QImage& window, QRect line) {
     // Each end may lie under the line it meets, which stacks above it.
     const QRect whole = DevicePixels(window, line);
+    if (whole.isEmpty())
+        return QStringLiteral("the line is not wholly in the picture");
     const int end = qRound(window.devicePixelRatio());
     const QRect device = whole.width() > whole.height() ? whole.adjusted(end, 0, -end, 0)
                                                         : whole.adjusted(0, end, 0, -end);
@@ -80,7 +85,10 @@ QString ShowsThreeWholeDigits(const QImage& window, QRect field) {
     // The border and the pixel inside it belong to the frame; the digits must stay clear.
     const qreal ratio = window.devicePixelRatio();
     const int frame = qRound(2 * ratio);
-    const QRect inner = DevicePixels(window, field).adjusted(frame, frame, -frame, -frame);
+    const QRect whole = DevicePixels(window, field);
+    if (whole.isEmpty())
+        return QStringLiteral("the field is not wholly in the picture");
+    const QRect inner = whole.adjusted(frame, frame, -frame, -frame);
     const QColor background = Background(window, inner);
     QList<bool> inkColumns;
     QRect ink;
@@ -108,6 +116,8 @@ QString ShowsThreeWholeDigits(const QImage& window, QRect field) {
 
 QString TextEndsInside(const QImage& window, QRect label) {
     const QRect device = DevicePixels(window, label);
+    if (device.isEmpty())
+        return QStringLiteral("the label is not wholly in the picture");
     const QColor background = Background(window, device);
     int lowest = -1;
     for (int y = device.top(); y <= device.bottom(); ++y)

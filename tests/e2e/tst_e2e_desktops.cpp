@@ -1,0 +1,120 @@
+// The real program on the desktops people run, each reproduced in a private folder: GNOME's
+// dark style through Qt's GTK theme, qt6ct with a dark scheme and with a large font, a machine
+// with DejaVu as its only fonts; at 1x and 2x. Each window is looked at from outside.
+#include "desktop.h"
+#include "desktopenvironment.h"
+#include "form1layout.h"
+#include "form2.h"
+#include "form3.h"
+#include "windowlook.h"
+
+#include <QDir>
+#include <QTest>
+
+using plix::ControlKind;
+using plix::ControlPlace;
+using plix::ControlSpec;
+using plix::e2e::Desktop;
+using plix::test::DesktopEnvironment;
+
+namespace {
+
+// A control's middle in device pixels of its window's client area, from the window's layout.
+QPoint Middle(const std::vector<ControlSpec>& controls, const char* name, int scale) {
+    return ControlPlace(controls, QString::fromLatin1(name)).center() * scale;
+}
+
+} // namespace
+
+class TestEndToEndDesktops : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsLookRight_data();
+    void windowsLookRight();
+
+private:
+    // Brings the window to the front and gives its picture, at the scale it was drawn at.
+    QImage look(Desktop& desktop, quint64 window, int scale, const QString& name);
+};
+
+void TestEndToEndDesktops::windowsLookRight_data() {
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<int>("scale");
+    for (const QString& name : DesktopEnvironment::Names())
+        for (int scale : {1, 2})
+            QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
+}
+
+QImage TestEndToEndDesktops::look(Desktop& desktop, quint64 window, int scale,
+                                  const QString& name) {
+    // With no window manager, a window under another shows black where it is covered.
+    desktop.raise(window);
+    if (!desktop.waitForPainted(window))
+        qWarning("%s never settled", qPrintable(name));
+    QImage picture = desktop.grab(window);
+    picture.setDevicePixelRatio(scale);
+    // Kept for a person to look at when asked for.
+    if (const QString folder = qEnvironmentVariable("PLIX_SCREENSHOT_DIR"); !folder.isEmpty())
+        picture.save(QDir(folder).filePath(
+            QStringLiteral("%1 %2.png").arg(QString::fromLatin1(QTest::currentDataTag()), name)));
+    return picture;
+}
+
+void TestEndToEndDesktops::windowsLookRight() {
+    QFETCH(QString, environment);
+    QFETCH(int, scale);
+    const DesktopEnvironment desktopEnvironment(environment);
+    QProcessEnvironment variables =
+        desktopEnvironment.applyTo(QProcessEnvironment::systemEnvironment());
+    variables.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    Desktop desktop;
+    desktop.startProgram(variables);
+
+    const auto main = plix::Form1Controls();
+    const quint64 form1 = desktop.waitForWindow(QStringLiteral("Plix <body>"));
+    QVERIFY(form1);
+    const QImage mainPicture = look(desktop, form1, scale, QStringLiteral("main"));
+    QCOMPARE(
+        plix::test::CaptionInkIsBlack(mainPicture, ControlPlace(main, QStringLiteral("txtcolor"))),
+        QString());
+    for (const char* line : {"Line1", "Line2"})
+        QCOMPARE(
+            plix::test::LineIsBlack(mainPicture, ControlPlace(main, QString::fromLatin1(line))),
+            QString());
+    for (const ControlSpec& spec : main)
+        if (spec.kind == ControlKind::NumberField && spec.caption == QLatin1String("255"))
+            QCOMPARE(plix::test::ShowsThreeWholeDigits(mainPicture, ControlPlace(main, spec.name)),
+                     QString());
+
+    desktop.click(form1, Middle(main, "Help", scale));
+    const quint64 help = desktop.waitForWindow(QStringLiteral("Help"));
+    QVERIFY(help);
+    const QImage helpPicture = look(desktop, help, scale, QStringLiteral("help"));
+    for (const ControlSpec& spec : plix::Form3Controls())
+        if (spec.kind == ControlKind::Label)
+            QCOMPARE(plix::test::TextEndsInside(helpPicture,
+                                                ControlPlace(plix::Form3Controls(), spec.name)),
+                     QString());
+
+    desktop.raise(form1);
+    desktop.click(form1, Middle(main, "about", scale));
+    const quint64 about = desktop.waitForWindow(QStringLiteral("About Plix <body>"));
+    QVERIFY(about);
+    const QImage aboutPicture = look(desktop, about, scale, QStringLiteral("about"));
+    const auto aboutControls = plix::Form2Controls();
+    for (const ControlSpec& spec : aboutControls)
+        if (spec.kind == ControlKind::Label && !spec.caption.trimmed().isEmpty())
+            QVERIFY2(
+                plix::test::TextEndsInside(aboutPicture, ControlPlace(aboutControls, spec.name))
+                    .isEmpty(),
+                qPrintable(spec.name));
+
+    desktop.closeByFrame(form1);
+    desktop.closeByFrame(help);
+    desktop.closeByFrame(about);
+    QVERIFY(desktop.waitForProgramExit());
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndDesktops)
+#include "tst_e2e_desktops.moc"
