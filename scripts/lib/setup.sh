@@ -4,7 +4,8 @@
 PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Build tools, Qt, the fonts the layouts are drawn with, and what the end-to-end tests drive
-# the program with (an X server, input, clipboard and screenshots).
+# the program with (an X server, input, clipboard and screenshots), and the desktop themes and
+# fonts the tests reproduce users' desktops with.
 PLIX_PACKAGES=(
     g++ cmake make pkg-config dpkg-dev file
     qt6-base-dev libgl-dev libx11-dev libxcb1-dev
