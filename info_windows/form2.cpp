@@ -31,7 +31,7 @@ WindowSpec Form2Window() {
             .clientHeight = 3750,
             .x = 2280,
             .y = 2460,
-            .iconResource = QStringLiteral(":/about.xpm"),
+            .icon = QStringLiteral("about"),
             .readAsDialog = true};
 }
 

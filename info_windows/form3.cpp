@@ -11,7 +11,7 @@ WindowSpec Form3Window() {
             .clientHeight = 4275,
             .x = 2355,
             .y = 1740,
-            .iconResource = QStringLiteral(":/plix-body.xpm"),
+            .icon = QStringLiteral("plix-body"),
             .readAsDialog = true};
 }
 

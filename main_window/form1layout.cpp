@@ -172,7 +172,7 @@ WindowSpec Form1Window() {
             .clientHeight = 4110,
             .x = 1665,
             .y = 2325,
-            .iconResource = QStringLiteral(":/plix-body.xpm")};
+            .icon = QStringLiteral("plix-body")};
 }
 
 std::vector<ControlSpec> Form1Controls() {

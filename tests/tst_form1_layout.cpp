@@ -89,7 +89,7 @@ void TestForm1Layout::window() {
     QCOMPARE(form_->minimumSize(), form_->maximumSize()); // not resizable
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!form_->windowIcon().isNull());
-    QCOMPARE(form_->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    QCOMPARE(form_->windowIcon().pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
     QVERIFY(!form_->parentWidget());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QPointer>
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -30,8 +31,9 @@ void CloseByFrame(QWidget* window) {
     window->windowHandle()->close();
 }
 
-QImage IconImage(const QWidget* window) {
-    return window->windowIcon().pixmap(32, 32).toImage();
+// The icon as drawn at that many device pixels, whatever the screen's scale.
+QImage IconImage(const QWidget* window, int size = 32) {
+    return window->windowIcon().pixmap(QSize(size, size), 1.0).toImage();
 }
 
 } // namespace
@@ -57,6 +59,7 @@ private slots:
     void helpTexts();
     void aboutTexts();
     void icons();
+    void iconSharedAcrossOpenings();
     void logoDrawnPixelForPixel();
     void logoResourceIs24BitUncompressed();
     void thousandOpenAndCloseLeaveNothingBehind();
@@ -310,10 +313,28 @@ void TestInfoWindows::icons() {
     QWidget* about = open("about");
     QCOMPARE(IconImage(help), IconImage(&f_->form()));
     QVERIFY(IconImage(about) != IconImage(&f_->form()));
-    for (const QImage& icon : {IconImage(help), IconImage(about)}) {
-        QCOMPARE(icon.size(), QSize(32, 32));
-        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0); // transparent outside the disc
-        QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+    // Each size drawn for itself, not scaled up from the 32 x 32 picture.
+    for (int size : {32, 64, 128}) {
+        for (QWidget* window : {help, about}) {
+            const QImage icon = IconImage(window, size);
+            QCOMPARE(icon.size(), QSize(size, size));
+            QCOMPARE(qAlpha(icon.pixel(0, 0)), 0); // transparent outside the disc
+            QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
+        }
+    }
+    QVERIFY(IconImage(help, 64) != IconImage(help, 32).scaled(64, 64));
+}
+
+// Every opening shows the same icon object, so the sizes Qt renders from it are cached once
+// rather than once per opening.
+void TestInfoWindows::iconSharedAcrossOpenings() {
+    for (const char* button : {"Help", "about"}) {
+        QPointer<QWidget> first = open(button);
+        const qint64 key = first->windowIcon().cacheKey();
+        CloseByFrame(first);
+        QVERIFY(QTest::qWaitFor([&] { return first.isNull(); }));
+        QCOMPARE(open(button)->windowIcon().cacheKey(), key);
     }
 }
 

@@ -3,10 +3,10 @@
 #include "destroyedwindowwatch.h"
 #include "programfont.h"
 #include "twips.h"
+#include "windowicon.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QIcon>
 #include <QLabel>
 
 #include <algorithm>
@@ -33,8 +33,8 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     setObjectName(spec.name);
     setWindowTitle(spec.title);
     setFont(ProgramFont(DefaultFontSpec()));
-    if (!spec.iconResource.isEmpty())
-        setWindowIcon(QIcon(spec.iconResource));
+    if (!spec.icon.isEmpty())
+        setWindowIcon(WindowIcon(spec.icon));
     // setGeometry(), unlike move(), places the client area rather than the frame; on X11 it is
     // honoured when set before the first show. Wayland compositors place windows themselves.
     const QRect client = TwipsRect(spec.x, spec.y, spec.clientWidth, spec.clientHeight);

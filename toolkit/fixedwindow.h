@@ -17,7 +17,7 @@ struct WindowSpec {
     int clientHeight = 0;
     int x = 0;
     int y = 0;
-    QString iconResource;
+    QString icon; // the name WindowIcon() knows it by
     // A window of text only: screen readers are told it is a dialog, so that they read its
     // labels when it opens. It stays a plain window, with no default button.
     bool readAsDialog = false;

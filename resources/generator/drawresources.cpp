@@ -1,11 +1,11 @@
 // Draws the program's icons and the About logo into the given folder:
-//   plix-body.xpm (32 x 32, 16 colors) and the same wheel as plix-body-32.png and
-//   plix-body-128.png for the desktop's icon theme, about.xpm (32 x 32, 16 colors) and
-//   logo.bmp (222 x 176, 24 bits per pixel, uncompressed).
+//   plix-body.xpm (32 x 32, 16 colors) and the same wheel as plix-body-32.png, -64.png and
+//   -128.png, for the windows and the desktop's icon theme; about.xpm (32 x 32, 16 colors) and
+//   the same mark as about-64.png and about-128.png; logo.bmp (222 x 176, 24 bits per pixel,
+//   uncompressed).
 // The program ships the files this writes; it never runs this itself.
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -99,38 +99,39 @@ QImage ToPalette(const QImage& source, const std::vector<QRgb>& colors) {
 
 // The About window's icon: a white question mark shaded gray and outlined dark blue, on a teal
 // disc with a black rim, lit cyan at the upper left and shaded dark blue at the lower right.
-QImage QuestionIcon() {
-    const int size = 32;
+// Drawn for 32 x 32 and scaled as a whole for the larger sizes.
+QImage QuestionIcon(int size) {
+    const double s = size / 32.0;
     QImage disc(size, size, QImage::Format_ARGB32);
     disc.fill(Qt::transparent);
     {
         QPainter painter(&disc);
-        QRadialGradient light(QPointF(11, 10), 22);
+        QRadialGradient light(QPointF(11 * s, 10 * s), 22 * s);
         light.setColorAt(0.0, QColor(0x00, 0xff, 0xff));
         light.setColorAt(0.35, QColor(0x00, 0x90, 0x90));
         light.setColorAt(0.7, QColor(0x00, 0x70, 0x80));
         light.setColorAt(1.0, QColor(0x00, 0x00, 0x80));
-        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setPen(QPen(Qt::black, 1.5 * s));
         painter.setBrush(light);
-        painter.drawEllipse(QRectF(0.75, 0.75, 30.5, 30.5));
+        painter.drawEllipse(QRectF(0.75 * s, 0.75 * s, 30.5 * s, 30.5 * s));
     }
     // The disc is dithered from its own four colors only, so no gray creeps into the teal.
     QImage image = ToPalette(disc, {0xff000000, 0xff000080, 0xff008080, 0xff00ffff});
 
     // The mark is drawn in palette colors without smoothing, so it needs no quantizing.
     QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(26);
+    font.setPixelSize(qRound(26 * s));
     font.setBold(true);
     QPainterPath mark;
     mark.addText(0, 0, font, QStringLiteral("?"));
     const QRectF bounds = mark.boundingRect();
-    mark.translate(16 - bounds.center().x(), 16 - bounds.center().y());
+    mark.translate(size / 2.0 - bounds.center().x(), size / 2.0 - bounds.center().y());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x80, 0x80, 0x80));
-    painter.drawPath(mark.translated(1, 1));
-    painter.setPen(QPen(QColor(0x00, 0x00, 0x80), 1.2));
+    painter.drawPath(mark.translated(s, s));
+    painter.setPen(QPen(QColor(0x00, 0x00, 0x80), 1.2 * s));
     painter.setBrush(Qt::white);
     painter.drawPath(mark);
     painter.end();
@@ -238,54 +239,25 @@ QImage Logo() {
     return logo;
 }
 
-// Qt's BMP writer picks the bit depth itself; the logo must be 24-bit, bottom-up, uncompressed.
-bool WriteBmp24(const QImage& image, const QString& path) {
-    const int width = image.width(), height = image.height();
-    const int stride = (width * 3 + 3) & ~3;
-    const quint32 pixelBytes = static_cast<quint32>(stride * height);
-    QByteArray data;
-    auto put16 = [&](quint16 v) {
-        data.append(char(v & 0xff)).append(char(v >> 8));
-    };
-    auto put32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            data.append(char((v >> (8 * i)) & 0xff));
-    };
-    data.append("BM");
-    put32(14 + 40 + pixelBytes);
-    put32(0);
-    put32(14 + 40);
-    put32(40);
-    put32(static_cast<quint32>(width));
-    put32(static_cast<quint32>(height));
-    put16(1);
-    put16(24);
-    put32(0); // no compression
-    put32(pixelBytes);
-    put32(3780); // 96 pixels per inch
-    put32(3780);
-    put32(0);
-    put32(0);
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = image.pixel(x, y);
-            data.append(char(qBlue(p))).append(char(qGreen(p))).append(char(qRed(p)));
-        }
-        data.append(QByteArray(stride - width * 3, '\0'));
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    bool ok = ColorWheel(32).save(out.filePath(QStringLiteral("plix-body.xpm")), "XPM");
-    ok = ColorWheel(32).save(out.filePath(QStringLiteral("plix-body-32.png")), "PNG") && ok;
-    ok = ColorWheel(128).save(out.filePath(QStringLiteral("plix-body-128.png")), "PNG") && ok;
-    ok = QuestionIcon().save(out.filePath(QStringLiteral("about.xpm")), "XPM") && ok;
-    ok = WriteBmp24(Logo(), out.filePath(QStringLiteral("logo.bmp"))) && ok;
+    auto save = [&](const QImage& image, const char* name, const char* format) {
+        return image.save(out.filePath(QString::fromLatin1(name)), format);
+    };
+    bool ok = save(ColorWheel(32), "plix-body.xpm", "XPM");
+    ok = save(ColorWheel(32), "plix-body-32.png", "PNG") && ok;
+    ok = save(ColorWheel(64), "plix-body-64.png", "PNG") && ok;
+    ok = save(ColorWheel(128), "plix-body-128.png", "PNG") && ok;
+    ok = save(QuestionIcon(32), "about.xpm", "XPM") && ok;
+    ok = save(QuestionIcon(64), "about-64.png", "PNG") && ok;
+    ok = save(QuestionIcon(128), "about-128.png", "PNG") && ok;
+    // Qt writes a 32-bit-per-pixel picture without alpha as 24-bit, bottom-up, uncompressed.
+    QImage logo = Logo();
+    logo.setDotsPerMeterX(3780); // 96 pixels per inch
+    logo.setDotsPerMeterY(3780);
+    ok = save(logo, "logo.bmp", "BMP") && ok;
     return ok ? 0 : 1;
 }
