@@ -37,11 +37,11 @@ Form1::Form1()
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor(&AcceptsFieldText);
-            connect(slider, &VSlider::scroll, this,
+            connect(slider, &VSlider::scrolled, this,
                     [this, group, component] { SliderScroll(group, component); });
-            connect(slider, &VSlider::change, this,
+            connect(slider, &VSlider::changed, this,
                     [this, group, component] { SliderChange(group, component); });
-            connect(field, &NumberField::change, this,
+            connect(field, &NumberField::changed, this,
                     [this, group, component] { FieldChange(group, component); });
         }
     }

@@ -1,6 +1,9 @@
 #include "bodytag.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 
 namespace plix {
 
@@ -8,13 +11,13 @@ namespace {
 
 // Hexadecimal text of the value as the 16-bit word it is held in: no leading zeros, no prefix.
 std::string HexText(Component value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    auto word = static_cast<std::uint16_t>(value);
-    std::string text;
-    do {
-        text.insert(text.begin(), kDigits[word % 16]);
-        word /= 16;
-    } while (word != 0);
+    char digits[4];
+    const auto end =
+        std::to_chars(std::begin(digits), std::end(digits), static_cast<std::uint16_t>(value), 16)
+            .ptr;
+    std::string text(std::begin(digits), end);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 

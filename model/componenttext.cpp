@@ -1,5 +1,7 @@
 #include "componenttext.h"
 
+#include <charconv>
+
 namespace plix {
 
 std::string ComponentText(Component value) {
@@ -9,13 +11,12 @@ std::string ComponentText(Component value) {
 std::optional<Component> ParseComponentText(std::string_view text) {
     if (text.empty() || text.size() > kComponentTextMaxLength)
         return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > kComponentMax)
+    // Unsigned, so no sign is taken; nothing but digits may follow, and whitespace never leads.
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    if (value > unsigned(kComponentMax))
         return std::nullopt;
     return static_cast<Component>(value);
 }

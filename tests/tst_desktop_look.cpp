@@ -15,6 +15,7 @@
 #include "windowlook.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QStyle>
@@ -90,7 +91,7 @@ void TestDesktopLook::initTestCase() {
         QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 96,
                  "the dark scheme did not take hold");
     if (name == QLatin1String("qt6ct-large-font"))
-        QCOMPARE(QApplication::font().pointSizeF(), 14.0);
+        QCOMPARE(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF(), 14.0);
     if (name == QLatin1String("dejavu-only"))
         QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("DejaVu Sans"));
 }

@@ -243,7 +243,7 @@ void TestForm1Coupling::badInputRefused() {
     NumberField* field = f_->field(2, 1);
     slider->setValue(start.toInt());
     field->setText(start); // as the slider left it, or as the user typed it ("0" stays "0")
-    QSignalSpy sliderChanges(slider, &VSlider::change);
+    QSignalSpy sliderChanges(slider, &VSlider::changed);
     field->setFocus();
     if (overAll)
         field->selectAll();

@@ -81,7 +81,7 @@ void TestNumberField::edit() {
 }
 
 void TestNumberField::changeOnEveryChange() {
-    QSignalSpy changes(field_, &NumberField::change);
+    QSignalSpy changes(field_, &NumberField::changed);
     field_->setText(QStringLiteral("12"));
     QCOMPARE(changes.count(), 1);
     QTest::keyClick(field_, Qt::Key_Backspace);

@@ -11,9 +11,9 @@ using plix::test::SliderDriver;
 // Records each event the slider raises together with the value it could read at that moment.
 struct EventLog {
     explicit EventLog(VSlider& slider) {
-        QObject::connect(&slider, &VSlider::change,
+        QObject::connect(&slider, &VSlider::changed,
                          [&] { events << qMakePair('C', slider.value()); });
-        QObject::connect(&slider, &VSlider::scroll,
+        QObject::connect(&slider, &VSlider::scrolled,
                          [&] { events << qMakePair('S', slider.value()); });
     }
     QList<QPair<char, int>> events;

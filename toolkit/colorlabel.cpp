@@ -30,8 +30,9 @@ QColor ColorLabel::backColor() const {
 
 void ColorLabel::setRoleColor(QPalette::ColorRole role, ColorValue color) {
     const QColor qcolor = ToQColor(color);
-    // A background drag sets every label at each step; a palette change that changes nothing
-    // would still cost a repaint.
+    // A background drag sets every label at each step. Qt already ignores a palette equal to
+    // the one in force; this spares building and comparing a copy for the labels that keep
+    // their color.
     if (palette().color(role) == qcolor)
         return;
     QPalette changed = palette();

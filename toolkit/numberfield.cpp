@@ -59,7 +59,7 @@ void NumberField::onTextChanged(const QString& text) {
         return;
     }
     acceptedText_ = text;
-    emit change();
+    emit changed();
 }
 
 } // namespace plix

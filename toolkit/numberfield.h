@@ -4,7 +4,7 @@
 
 namespace plix {
 
-// A single-line text field with a change() event after every change of its text, typed, deleted,
+// A single-line text field with a changed() event after every change of its text, typed, deleted,
 // pasted, dropped, assigned or set by an assistive tool. One rule decides what it may hold:
 // text that breaks it is refused whole, whichever way it comes, and the field keeps the text it
 // had. Nothing is truncated.
@@ -25,7 +25,9 @@ public:
     void assign(const QString& text);
 
 signals:
-    void change();
+    // Unlike textChanged(), which comes before the rule is applied, this comes only for text
+    // the field keeps.
+    void changed();
 
 private:
     void onTextChanged(const QString& text);

@@ -49,9 +49,9 @@ void VSlider::paintEvent(QPaintEvent* event) {
 
 void VSlider::onValueChanged() {
     if (isSliderDown())
-        emit scroll();
+        emit scrolled();
     else
-        emit change();
+        emit changed();
 }
 
 void VSlider::onSliderPressed() {
@@ -60,7 +60,7 @@ void VSlider::onSliderPressed() {
 
 void VSlider::onSliderReleased() {
     if (value() != valueAtPress_)
-        emit change();
+        emit changed();
 }
 
 } // namespace plix

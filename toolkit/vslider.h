@@ -5,10 +5,10 @@
 namespace plix {
 
 // A vertical scroll bar whose value grows downward, with the two events the windows rely on:
-//  - change(): after every change of the value, by the user or by an assignment, except while
+//  - changed(): after every change of the value, by the user or by an assignment, except while
 //    the thumb is being dragged; a drag that ends on another value than it began raises one.
 //    An assignment of the value the bar already holds raises nothing.
-//  - scroll(): at each step of a thumb drag, with value() already at the thumb's position.
+//  - scrolled(): at each step of a thumb drag, with value() already at the thumb's position.
 class VSlider : public QScrollBar {
     Q_OBJECT
 
@@ -16,8 +16,8 @@ public:
     explicit VSlider(QWidget* parent = nullptr);
 
 signals:
-    void change();
-    void scroll();
+    void changed();
+    void scrolled();
 
 protected:
     bool event(QEvent* event) override;
