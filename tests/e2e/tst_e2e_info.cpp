@@ -1,5 +1,6 @@
 // The Help and About windows of the real program in a real X server.
 #include "desktop.h"
+#include "layoutplaces.h"
 
 #include <QTest>
 
@@ -11,12 +12,17 @@ namespace {
 const QString kMain = QStringLiteral("Plix <body>");
 const QString kHelp = QStringLiteral("Help");
 const QString kAbout = QStringLiteral("About Plix <body>");
-const QPoint kHelpButton(480, 208), kAboutButton(555, 208), kExitButton(518, 248);
-const QPoint kHelpOk(2280 / 15 + 64, 3600 / 15 + 16);
-const QPoint kAboutOk(3960 / 15 + 68, 3120 / 15 + 16);
+using plix::e2e::LayoutWindow;
+using plix::e2e::MiddleOf;
+const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
+const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
+const QPoint kExitButton = MiddleOf(LayoutWindow::Main, "exit");
+const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
+const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
+// Where the windows' client areas must open: their stored places, at 96 dpi.
 const QRect kHelpPlace(157, 116, 289, 285);
 const QRect kAboutPlace(152, 164, 461, 250);
-const QRect kPicture(3240 / 15, 120 / 15, 233, 185);
+const QRect kPicture = plix::e2e::PlaceOf(LayoutWindow::About, "Picture1");
 
 } // namespace
 

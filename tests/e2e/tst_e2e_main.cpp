@@ -1,6 +1,8 @@
 // The real program in a real X server, driven with the mouse and keyboard from outside and its
 // clipboard read by another program.
+#include "colorgroup.h"
 #include "desktop.h"
+#include "layoutplaces.h"
 
 #include <QTest>
 
@@ -17,30 +19,43 @@ QString DefaultWith(const QString& from, const QString& to) {
     return QString(kDefaultTag).replace(from, to);
 }
 
-// Places in the window's client area, in pixels at 96 dpi.
+// Places in the window's client area, in pixels at 96 dpi, from the window's layout.
+using plix::e2e::LayoutWindow;
+using plix::e2e::MiddleOf;
+using plix::e2e::PlaceOf;
+
 QPoint FieldAt(int group, int component) {
-    return {(120 + 1320 * group + 60 + 360 * component) / 15 + 12, 3600 / 15 + 9};
+    return MiddleOf(LayoutWindow::Main, plix::kColorGroups[group].fieldNames[component].data());
 }
-QPoint SliderX(int group, int component) {
-    return {(120 + 1320 * group + 120 + 360 * component) / 15 + 8, 0};
+QRect SliderPlace(int group, int component) {
+    return PlaceOf(LayoutWindow::Main, plix::kColorGroups[group].sliderNames[component].data());
+}
+// The arrow buttons are squares at the slider's ends.
+QPoint UpperArrow(int group, int component) {
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.top() + slider.width() / 2};
 }
 QPoint LowerArrow(int group, int component) {
-    return SliderX(group, component) + QPoint(0, 225);
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.bottom() - slider.width() / 2};
 }
-QPoint UpperArrow(int group, int component) {
-    return SliderX(group, component) + QPoint(0, 32);
-}
+// The track just above the lower arrow, below the thumb wherever a default value puts it.
 QPoint TrackNearBottom(int group, int component) {
-    return SliderX(group, component) + QPoint(0, 205);
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.bottom() - slider.width() - 10};
 }
-const QPoint kCopy(518, 168), kHelp(480, 208), kAbout(555, 208), kExit(518, 248);
+const QPoint kCopy = MiddleOf(LayoutWindow::Main, "copy");
+const QPoint kHelp = MiddleOf(LayoutWindow::Main, "Help");
+const QPoint kAbout = MiddleOf(LayoutWindow::Main, "about");
+const QPoint kExit = MiddleOf(LayoutWindow::Main, "exit");
 
-// A spot of each preview label that its caption never covers, and the label's rectangle.
+const char* const kPreviewLabels[] = {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"};
+// A preview label's rectangle, and a spot of it that its caption never covers.
 QRect PreviewLabel(int index) {
-    return {448, 16 + 32 * index, 145, 33};
+    return PlaceOf(LayoutWindow::Main, kPreviewLabels[index]);
 }
 QPoint PreviewBackground(int index) {
-    return {452, 16 + 32 * index + 30};
+    return PreviewLabel(index).bottomLeft() + QPoint(4, -3);
 }
 
 bool RectHolds(const QImage& image, QRect rect, QColor color) {

@@ -1,6 +1,8 @@
 // A few thousand random clicks and keystrokes on the real main window, from a printed seed
 // (PLIX_SEED repeats a run): the program must stay alive and keep telling the truth.
+#include "colorgroup.h"
 #include "desktop.h"
+#include "layoutplaces.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -13,11 +15,19 @@ using plix::e2e::WaitUntil;
 namespace {
 
 const QString kTitle = QStringLiteral("Plix <body>");
-const QRect kExitButton(448, 232, 142, 33);
-const QPoint kCopy(518, 168);
+using plix::e2e::LayoutWindow;
+using plix::e2e::PlaceOf;
+const QRect kClientArea = plix::e2e::ClientArea(LayoutWindow::Main);
+const QRect kExitButton = PlaceOf(LayoutWindow::Main, "exit");
+const QPoint kCopy = PlaceOf(LayoutWindow::Main, "copy").center();
 
 QPoint FieldAt(int group, int component) {
-    return {(120 + 1320 * group + 60 + 360 * component) / 15 + 12, 3600 / 15 + 9};
+    return PlaceOf(LayoutWindow::Main, plix::kColorGroups[group].fieldNames[component].data())
+        .center();
+}
+QRect SliderPlace(int slider) {
+    return PlaceOf(LayoutWindow::Main,
+                   plix::kColorGroups[slider / 3].sliderNames[slider % 3].data());
 }
 
 // Space and Return are left out: on a focused Exit button they end the program, as they should.
@@ -66,20 +76,23 @@ void TestEndToEndStress::randomClicksAndKeys() {
         if (action < 35) {
             QPoint at;
             do
-                at = QPoint(random.bounded(601), random.bounded(274));
+                at = QPoint(random.bounded(kClientArea.width()),
+                            random.bounded(kClientArea.height()));
             while (kExitButton.contains(at));
             batch << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(at.x())
                   << n(at.y()) << QStringLiteral("click") << QStringLiteral("--delay")
                   << QStringLiteral("1") << QStringLiteral("1");
         } else if (action < 40) {
             // A drag on one of the fifteen sliders.
-            const int slider = random.bounded(15);
-            const int x = (120 + 1320 * (slider / 3) + 120 + 360 * (slider % 3)) / 15 + 8;
+            const QRect slider = SliderPlace(random.bounded(15));
+            const int x = slider.center().x();
+            // From somewhere on the bar to anywhere up and down the window, past its ends too.
             batch << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(x)
-                  << n(40 + random.bounded(170)) << QStringLiteral("mousedown")
-                  << QStringLiteral("1") << QStringLiteral("mousemove")
-                  << QStringLiteral("--window") << id << n(x) << n(10 + random.bounded(250))
-                  << QStringLiteral("mouseup") << QStringLiteral("1");
+                  << n(slider.top() + 16 + random.bounded(slider.height() - 32))
+                  << QStringLiteral("mousedown") << QStringLiteral("1")
+                  << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(x)
+                  << n(10 + random.bounded(kClientArea.height() - 20)) << QStringLiteral("mouseup")
+                  << QStringLiteral("1");
         } else if (action < 42) {
             flush();
             desktop.setClipboardText(
@@ -107,23 +120,32 @@ void TestEndToEndStress::randomClicksAndKeys() {
                !desktop.findWindow(QStringLiteral("About Plix <body>"));
     }));
     desktop.focus(window);
+    // The tag first: reading the fields below may type into an empty one.
     const QString sentinel = QStringLiteral("(nothing selected)");
-    QStringList fields;
-    for (int i = 0; i < 15; ++i) {
-        desktop.setClipboardText(sentinel);
-        desktop.click(window, FieldAt(i / 3, i % 3));
-        desktop.key(QStringLiteral("ctrl+a ctrl+c"));
-        QString text;
-        WaitUntil([&] { return !(text = desktop.clipboardText()).isEmpty() && text != sentinel; },
-                  1000);
-        fields << (text == sentinel || text.isEmpty() ? QString() : text);
-    }
     desktop.setClipboardText(sentinel);
     desktop.click(window, kCopy);
     QString tag;
     if (!WaitUntil([&] { return !(tag = desktop.clipboardText()).isEmpty() && tag != sentinel; }))
         qWarning("the program has %s", desktop.programRunning() ? "not answered" : "ended");
     QVERIFY2(tag != sentinel, "Copy answers");
+    auto copyField = [&](int i, const QString& keys) {
+        desktop.setClipboardText(sentinel);
+        desktop.click(window, FieldAt(i / 3, i % 3));
+        desktop.key(keys);
+        QString text;
+        WaitUntil([&] { return (text = desktop.clipboardText()) != sentinel; }, 2000);
+        return text;
+    };
+    QStringList fields;
+    for (int i = 0; i < 15; ++i) {
+        QString text = copyField(i, QStringLiteral("ctrl+a ctrl+c"));
+        if (text == sentinel) {
+            // Nothing to copy is an empty field; anything else typed after it would show.
+            QCOMPARE(copyField(i, QStringLiteral("End 1 ctrl+a ctrl+c")), QStringLiteral("1"));
+            text.clear();
+        }
+        fields << text;
+    }
     static const QRegularExpression shape(
         QStringLiteral("^<body bgcolor=#([0-9A-F]{6}) text=#([0-9A-F]{6}) link=#([0-9A-F]{6}) "
                        "vlink=#([0-9A-F]{6}) alink=#([0-9A-F]{6})></body>$"));

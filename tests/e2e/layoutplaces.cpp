@@ -1,0 +1,40 @@
+#include "layoutplaces.h"
+
+#include "form1layout.h"
+#include "form2.h"
+#include "form3.h"
+#include "twips.h"
+
+namespace plix::e2e {
+
+namespace {
+
+std::vector<ControlSpec> Controls(LayoutWindow window) {
+    switch (window) {
+    case LayoutWindow::Main:
+        return Form1Controls();
+    case LayoutWindow::Help:
+        return Form3Controls();
+    case LayoutWindow::About:
+        return Form2Controls();
+    }
+    return {};
+}
+
+} // namespace
+
+QRect PlaceOf(LayoutWindow window, const char* control) {
+    const QRect place = ControlPlace(Controls(window), QString::fromLatin1(control));
+    if (place.isEmpty())
+        qFatal("the layout has no control %s", control);
+    return place;
+}
+
+QRect ClientArea(LayoutWindow window) {
+    const WindowSpec spec = window == LayoutWindow::Main   ? Form1Window()
+                            : window == LayoutWindow::Help ? Form3Window()
+                                                           : Form2Window();
+    return QRect(QPoint(0, 0), TwipsSize(spec.clientWidth, spec.clientHeight));
+}
+
+} // namespace plix::e2e

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace plix::e2e {
+
+enum class LayoutWindow { Main, Help, About };
+
+// Where a window's layout puts a control, in its client area at 96 dpi: the same table the
+// program builds the window from. Naming a control the layout lacks stops the test.
+QRect PlaceOf(LayoutWindow window, const char* control);
+inline QPoint MiddleOf(LayoutWindow window, const char* control) {
+    return PlaceOf(window, control).center();
+}
+// The client area's size.
+QRect ClientArea(LayoutWindow window);
+
+} // namespace plix::e2e
