@@ -82,8 +82,8 @@ Form2::Form2()
     if (ratio != 1.0)
         logo = logo.scaled(logo.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     logo.setDevicePixelRatio(ratio);
-    controls().get<ColorLabel>(QStringLiteral("Picture1"))->setPixmap(QPixmap::fromImage(logo));
-    connect(controls().get<PushButton>(QStringLiteral("OK")), &QPushButton::clicked, this,
+    control<ColorLabel>(QStringLiteral("Picture1"))->setPixmap(QPixmap::fromImage(logo));
+    connect(control<PushButton>(QStringLiteral("OK")), &QPushButton::clicked, this,
             &QWidget::close);
 }
 

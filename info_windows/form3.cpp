@@ -63,7 +63,7 @@ std::vector<ControlSpec> Form3Controls() {
 
 Form3::Form3()
     : FixedWindow(Form3Window(), Form3Controls()) {
-    connect(controls().get<PushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(control<PushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &QWidget::close);
 }
 

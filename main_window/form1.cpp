@@ -26,14 +26,13 @@ bool AcceptsFieldText(const QString& text) {
 
 Form1::Form1()
     : FixedWindow(Form1Window(), Form1Controls()) {
-    const FormControls& c = controls();
     for (int group = 0; group < kGroupCount; ++group) {
         const ColorGroup& g = kColorGroups[group];
         if (g.previewRole == PreviewRole::ForeOfOneLabel)
-            foreLabels_[group] = c.get<ColorLabel>(ModelText(g.previewLabel));
+            foreLabels_[group] = control<ColorLabel>(ModelText(g.previewLabel));
         for (int component = 0; component < kComponentCount; ++component) {
-            VSlider* slider = c.get<VSlider>(ModelText(g.sliderNames[component]));
-            NumberField* field = c.get<NumberField>(ModelText(g.fieldNames[component]));
+            VSlider* slider = control<VSlider>(ModelText(g.sliderNames[component]));
+            NumberField* field = control<NumberField>(ModelText(g.fieldNames[component]));
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor(&AcceptsFieldText);
@@ -46,13 +45,13 @@ Form1::Form1()
         }
     }
 
-    connect(c.get<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
+    connect(control<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
             &Form1::CopyClick);
-    connect(c.get<PushButton>(QStringLiteral("exit")), &QPushButton::clicked, this,
+    connect(control<PushButton>(QStringLiteral("exit")), &QPushButton::clicked, this,
             &Form1::ExitClick);
-    connect(c.get<PushButton>(QStringLiteral("Help")), &QPushButton::clicked, this,
+    connect(control<PushButton>(QStringLiteral("Help")), &QPushButton::clicked, this,
             &Form1::HelpClick);
-    connect(c.get<PushButton>(QStringLiteral("about")), &QPushButton::clicked, this,
+    connect(control<PushButton>(QStringLiteral("about")), &QPushButton::clicked, this,
             &Form1::AboutClick);
 }
 

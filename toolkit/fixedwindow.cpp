@@ -40,7 +40,7 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     const QRect client = TwipsRect(spec.x, spec.y, spec.clientWidth, spec.clientHeight);
     setFixedSize(client.size());
     setGeometry(client);
-    controls_ = BuildForm(this, controlsTopFirst);
+    QWidget* firstFocus = BuildForm(this, controlsTopFirst);
     if (spec.readAsDialog) {
         static const bool installed = (QAccessible::installFactory(&DialogAccessible), true);
         Q_UNUSED(installed);
@@ -56,8 +56,8 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
         setAccessibleDescription(texts.join(u' '));
     }
     // Given before the first show, the focus lands there as soon as the window is active.
-    if (QWidget* first = controls_.firstFocus())
-        first->setFocus(Qt::OtherFocusReason);
+    if (firstFocus)
+        firstFocus->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace plix

@@ -32,10 +32,13 @@ class FixedWindow : public QWidget {
 public:
     FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>& controlsTopFirst);
 
-    const FormControls& controls() const { return controls_; }
-
-private:
-    FormControls controls_;
+    // A control of the layout by name; the layout is fixed, so a name it lacks is a fault.
+    template <class T> T* control(const QString& name) const {
+        T* found = findChild<T*>(name);
+        if (!found)
+            qFatal("%s has no control %s", qPrintable(objectName()), qPrintable(name));
+        return found;
+    }
 };
 
 } // namespace plix

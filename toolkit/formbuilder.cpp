@@ -91,11 +91,12 @@ QRect ControlPlace(const std::vector<ControlSpec>& specs, const QString& name) {
     return place;
 }
 
-FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst) {
-    FormControls controls;
+QWidget* BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst) {
+    QWidget* firstFocus = nullptr;
     std::vector<std::pair<int, QWidget*>> tabbed;
     for (const ControlSpec& spec : topFirst) {
-        QWidget* parent = spec.container.isEmpty() ? window : controls.widget(spec.container);
+        QWidget* parent =
+            spec.container.isEmpty() ? window : window->findChild<QWidget*>(spec.container);
         Q_ASSERT_X(parent, "BuildForm", "container listed after its controls");
         QWidget* widget = CreateControl(spec, parent);
         widget->setObjectName(spec.name);
@@ -109,7 +110,6 @@ FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst
             widget->setAccessibleDescription(spec.accessibleDescription);
         // A new sibling stacks above the earlier ones; the layout lists the topmost first.
         widget->lower();
-        controls.add(spec.name, widget);
         if (spec.tabIndex >= 0)
             tabbed.emplace_back(spec.tabIndex, widget);
     }
@@ -123,10 +123,10 @@ FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst
         if (previous)
             QWidget::setTabOrder(previous, widget);
         else
-            controls.setFirstFocus(widget);
+            firstFocus = widget;
         previous = widget;
     }
-    return controls;
+    return firstFocus;
 }
 
 } // namespace plix

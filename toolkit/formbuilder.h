@@ -4,7 +4,6 @@
 #include "programfont.h"
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -41,25 +40,6 @@ struct ControlSpec {
     QString accessibleDescription;
 };
 
-// The controls of a built window by name.
-class FormControls {
-public:
-    void add(const QString& name, QWidget* widget) { byName_.insert(name, widget); }
-
-    template <class T> T* get(const QString& name) const {
-        return qobject_cast<T*>(byName_.value(name));
-    }
-    QWidget* widget(const QString& name) const { return byName_.value(name); }
-
-    // The first control in the tab order that can take the focus.
-    QWidget* firstFocus() const { return firstFocus_; }
-    void setFirstFocus(QWidget* widget) { firstFocus_ = widget; }
-
-private:
-    QHash<QString, QWidget*> byName_;
-    QWidget* firstFocus_ = nullptr;
-};
-
 // Where a layout puts the named control in its window's client area, in logical pixels, through
 // whatever containers hold it; an empty rectangle when the layout has no such control.
 QRect ControlPlace(const std::vector<ControlSpec>& specs, const QString& name);
@@ -67,7 +47,8 @@ QRect ControlPlace(const std::vector<ControlSpec>& specs, const QString& name);
 // Creates a window's controls from its layout. The specs come in stacking order, top first:
 // every control ends up below the ones listed before it in the same container. A container
 // must be listed before the controls it holds. The tab order follows the tab indices over the
-// whole window, whatever a control's container.
-FormControls BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst);
+// whole window, whatever a control's container. Each control is named after its spec, so
+// QObject::findChild() finds it. Gives the first control in the tab order that takes the focus.
+QWidget* BuildForm(QWidget* window, const std::vector<ControlSpec>& topFirst);
 
 } // namespace plix
