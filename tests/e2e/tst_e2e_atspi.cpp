@@ -6,10 +6,10 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusVariant>
 #include <QTest>
 
 using plix::e2e::Desktop;
@@ -46,19 +46,34 @@ namespace {
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 
+// Plain method calls: QDBusInterface would introspect every object it is made for, which
+// assistive tools do not need and which leaves Qt's generated meta-objects behind.
+QDBusMessage Call(const QDBusConnection& bus, const AccessibleRef& ref, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(ref.service, ref.path.path(), interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, 5000);
+}
+
+QVariant Property(const QDBusConnection& bus, const AccessibleRef& ref, const QString& interface,
+                  const QString& name) {
+    const QDBusMessage reply = Call(bus, ref, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                    QStringLiteral("Get"), {interface, name});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().value<QDBusVariant>().variant();
+}
+
 QString AccessibleName(const QDBusConnection& bus, const AccessibleRef& ref) {
-    QDBusInterface properties(ref.service, ref.path.path(),
-                              QStringLiteral("org.freedesktop.DBus.Properties"), bus);
-    const QDBusReply<QVariant> name =
-        properties.call(QStringLiteral("Get"), kAccessible, QStringLiteral("Name"));
-    return name.isValid() ? name.value().toString() : QString();
+    return Property(bus, ref, kAccessible, QStringLiteral("Name")).toString();
 }
 
 QList<AccessibleRef> Children(const QDBusConnection& bus, const AccessibleRef& ref) {
-    QDBusInterface accessible(ref.service, ref.path.path(), kAccessible, bus);
-    const QDBusReply<QList<AccessibleRef>> children =
-        accessible.call(QStringLiteral("GetChildren"));
-    return children.isValid() ? children.value() : QList<AccessibleRef>();
+    const QDBusMessage reply = Call(bus, ref, kAccessible, QStringLiteral("GetChildren"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QList<AccessibleRef>>(reply.arguments().first());
 }
 
 // The first object under the given one, depth first, with the accessible name.
@@ -105,11 +120,14 @@ void TestEndToEndAtSpi::initTestCase() {
     qDBusRegisterMetaType<AccessibleRef>();
     qDBusRegisterMetaType<QList<AccessibleRef>>();
     // The session bus starts the accessibility bus on demand, as a desktop does.
-    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                            QStringLiteral("org.a11y.Bus"), QDBusConnection::sessionBus());
-    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
-    QVERIFY2(address.isValid(), qPrintable(address.error().message()));
-    bus_ = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+    const QDBusMessage address =
+        Call(QDBusConnection::sessionBus(),
+             {QStringLiteral("org.a11y.Bus"), QDBusObjectPath(QStringLiteral("/org/a11y/bus"))},
+             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    QVERIFY2(address.type() == QDBusMessage::ReplyMessage && !address.arguments().isEmpty(),
+             qPrintable(address.errorMessage()));
+    bus_ = QDBusConnection::connectToBus(address.arguments().first().toString(),
+                                         QStringLiteral("a11y"));
     QVERIFY(bus_->isConnected());
 
     // Assistive tools switch the bridge on through the bus's IsEnabled; a test says so directly.
@@ -141,19 +159,22 @@ void TestEndToEndAtSpi::cleanupTestCase() {
     if (desktop_.programRunning())
         desktop_.program().kill();
     desktop_.waitForProgramExit();
+    bus_.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
 }
 
 QString TestEndToEndAtSpi::fieldText() const {
-    QDBusInterface text(field_.service, field_.path.path(), QStringLiteral("org.a11y.atspi.Text"),
-                        *bus_);
-    const QDBusReply<QString> reply = text.call(QStringLiteral("GetText"), 0, -1);
-    return reply.isValid() ? reply.value() : QStringLiteral("<no answer>");
+    const QDBusMessage reply = Call(*bus_, field_, QStringLiteral("org.a11y.atspi.Text"),
+                                    QStringLiteral("GetText"), {0, -1});
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+               ? reply.arguments().first().toString()
+               : QStringLiteral("<no answer>");
 }
 
 double TestEndToEndAtSpi::sliderValue() const {
-    QDBusInterface value(slider_.service, slider_.path.path(),
-                         QStringLiteral("org.a11y.atspi.Value"), *bus_);
-    return value.property("CurrentValue").toDouble();
+    return Property(*bus_, slider_, QStringLiteral("org.a11y.atspi.Value"),
+                    QStringLiteral("CurrentValue"))
+        .toDouble();
 }
 
 void TestEndToEndAtSpi::textSetThroughAtSpi_data() {
@@ -190,11 +211,11 @@ void TestEndToEndAtSpi::textSetThroughAtSpi() {
     QFETCH(QString, method);
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QDBusInterface editable(field_.service, field_.path.path(),
-                            QStringLiteral("org.a11y.atspi.EditableText"), *bus_);
-    const QDBusMessage reply = method == QLatin1String("InsertText")
-                                   ? editable.call(method, 0, text, int(text.size()))
-                                   : editable.call(method, text);
+    const QVariantList arguments = method == QLatin1String("InsertText")
+                                       ? QVariantList{0, text, int(text.size())}
+                                       : QVariantList{text};
+    const QDBusMessage reply =
+        Call(*bus_, field_, QStringLiteral("org.a11y.atspi.EditableText"), method, arguments);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
     QVERIFY2(WaitUntil([&] { return fieldText() == shown; }), qPrintable(fieldText()));
     // The slider agrees with the field whatever came in.
