@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time (exec to the main window mapped and fully painted) and resident memory at that
-# moment, for the release program beside the same controls with no logic and an empty window,
+# Start-up time (exec to the main window mapped and fully painted), resident memory and the CPU
+# time used (all threads) at that moment, for the release program beside the same controls with no logic and an empty window,
 # under an Xvfb of its own. Usage: bench/startup.sh [runs]   (default 15)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
@@ -22,9 +22,9 @@ exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
     done
     summary() { sort -n -k"$2" "$1" | awk -v k="$2" "{v[NR]=\$k} END {m = NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2; printf \"%10.1f %8.1f %8.1f\", m, v[1], v[NR]}"; }
     printf "%d runs each, Qt on Xvfb at 96 dpi\n" "$runs"
-    printf "%-15s %10s %8s %8s   %10s %8s %8s\n" "" "start ms" "min" "max" "RSS KiB" "min" "max"
+    printf "%-15s %10s %8s %8s   %10s %8s %8s   %10s %8s %8s\n" "" "start ms" "min" "max" "RSS KiB" "min" "max" "CPU ms" "min" "max"
     for name in "${order[@]}"; do
-        printf "%-15s %s   %s\n" "$name" "$(summary "$tmp/$name" 1)" "$(summary "$tmp/$name" 2)"
+        printf "%-15s %s   %s   %s\n" "$name" "$(summary "$tmp/$name" 1)" "$(summary "$tmp/$name" 2)" "$(summary "$tmp/$name" 3)"
     done
     rm -rf "$tmp"
 ' startup "$runs" "$bin" "$PLIX_ROOT/build/release/plix-body"

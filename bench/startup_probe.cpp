@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,24 @@ long ResidentKiB(pid_t pid) {
 
 } // namespace
 
+// User and system CPU time the process has used so far, all its threads together.
+double CpuMilliseconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s TITLE PROGRAM [ARGUMENT...]\n", argv[0]);
@@ -100,6 +119,7 @@ int main(int argc, char* argv[]) {
     Window window = 0;
     double paintedAt = -1;
     long rss = -1;
+    double cpu = -1;
     unsigned long long last = 0;
     while (Now() - start < 20000) {
         if (!window) {
@@ -112,6 +132,7 @@ int main(int argc, char* argv[]) {
                 last = print;
                 paintedAt = blank ? -1 : now;
                 rss = ResidentKiB(pid);
+                cpu = CpuMilliseconds(pid);
             } else if (paintedAt >= 0 && now - paintedAt >= settle) {
                 break;
             }
@@ -125,6 +146,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: no painted window titled \"%s\"\n", argv[2], argv[1]);
         return 1;
     }
-    std::printf("%.1f %ld\n", paintedAt - start, rss);
+    std::printf("%.1f %ld %.0f\n", paintedAt - start, rss, cpu);
     return 0;
 }
