@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace plix;
@@ -291,14 +290,7 @@ void TestForm1Layout::frameCaptionInTopBorder() {
     QCOMPARE(frames.size(), kGroupCount);
     for (const QGroupBox* frame : frames) {
         const QRect box(frame->mapTo(form_, QPoint(0, 0)), frame->size());
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect caption =
-            frame->style()
-                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
-                .translated(box.topLeft());
+        const QRect caption = test::FrameCaptionRect(frame).translated(box.topLeft());
         // The border's top row, found where no caption lies: between the corner and the caption.
         const int x = box.left() + 4;
         int border = box.top();

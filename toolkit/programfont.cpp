@@ -55,6 +55,22 @@ double ArialStandInScale(const QFont& arial) {
     return scale < 1.0 ? scale * kHintingMargin : 1.0;
 }
 
+namespace {
+
+// One face answers for "Arial" the whole run, so it is matched and measured once per weight
+// rather than once for each of the dozens of controls the windows build.
+double ArialScaleForRun(bool bold) {
+    static const std::array<double, 2> scales = [] {
+        QFont regular(QStringLiteral("Arial"));
+        QFont heavy = regular;
+        heavy.setBold(true);
+        return std::array<double, 2>{ArialStandInScale(regular), ArialStandInScale(heavy)};
+    }();
+    return scales[bold ? 1 : 0];
+}
+
+} // namespace
+
 QFont ProgramFont(const FontSpec& spec) {
     QFont font(spec.family);
     font.setPointSizeF(spec.pointSize);
@@ -62,7 +78,7 @@ QFont ProgramFont(const FontSpec& spec) {
     font.setUnderline(spec.underline);
     if (spec.family == QLatin1String("Arial")) {
         // Quarter points, as the layouts give their sizes, rounded down so the text still fits.
-        const double scaled = spec.pointSize * ArialStandInScale(font);
+        const double scaled = spec.pointSize * ArialScaleForRun(spec.bold);
         font.setPointSizeF(std::floor(scaled * 4) / 4);
     }
     // A property left unset would follow the application font, which platform themes replace.

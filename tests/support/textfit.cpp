@@ -21,12 +21,7 @@ QString Describe(const QWidget* control, const QString& text, int needed, int ro
 }
 
 void CheckFrame(const QGroupBox* frame, QStringList& cut) {
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                         QStyle::SC_GroupBoxLabel, frame);
+    const QRect caption = FrameCaptionRect(frame);
     const int needed = frame->fontMetrics().horizontalAdvance(frame->title());
     // The border's left and right lines must stay whole beside the caption.
     const QRect room = frame->rect().adjusted(2, 0, -2, 0);
@@ -72,6 +67,15 @@ void CheckField(const NumberField* field, QStringList& cut) {
 }
 
 } // namespace
+
+QRect FrameCaptionRect(const QGroupBox* frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          frame);
+}
 
 QStringList TextsThatDoNotFit(const QWidget* window) {
     QStringList cut;
