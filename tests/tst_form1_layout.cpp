@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QWindow>
 
 using namespace plix;
 
@@ -43,6 +44,7 @@ private slots:
     void cleanup();
 
     void window();
+    void maximizeChangesNothing();
     void groupControls();
     void everyNamedControlOnce();
     void insideClientArea();
@@ -90,6 +92,17 @@ void TestForm1Layout::window() {
     QVERIFY(!form_->windowIcon().isNull());
     QCOMPARE(form_->windowIcon().pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));
     QVERIFY(!form_->parentWidget());
+}
+
+// A title bar the program does not draw may offer a maximize button anyway (Qt's own on Wayland).
+void TestForm1Layout::maximizeChangesNothing() {
+    const QRect before = form_->geometry();
+    form_->setWindowState(Qt::WindowMaximized);
+    QVERIFY(!form_->isMaximized());
+    QVERIFY(!(form_->windowHandle()->windowStates() & Qt::WindowMaximized));
+    QCOMPARE(form_->geometry(), before);
+    form_->showMinimized(); // minimizing is still the user's to do
+    QVERIFY(form_->isMinimized());
 }
 
 void TestForm1Layout::groupControls() {

@@ -1,5 +1,6 @@
 #include "fixedwindow.h"
 
+#include "decorationtitle.h"
 #include "destroyedwindowwatch.h"
 #include "programfont.h"
 #include "twips.h"
@@ -32,6 +33,7 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     DestroyedWindowWatch::Install();
     setObjectName(spec.name);
     setWindowTitle(spec.title);
+    DecorationTitle::Install(this);
     setFont(ProgramFont(DefaultFontSpec()));
     if (!spec.icon.isEmpty())
         setWindowIcon(WindowIcon(spec.icon));
@@ -58,6 +60,14 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     // Given before the first show, the focus lands there as soon as the window is active.
     if (firstFocus)
         firstFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void FixedWindow::changeEvent(QEvent* event) {
+    // Qt's own title bar on Wayland offers a maximize button on every window, whatever its flags
+    // say; here the button changes nothing, as a missing one would.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
 }
 
 } // namespace plix

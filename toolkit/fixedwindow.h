@@ -39,6 +39,9 @@ public:
             qFatal("%s has no control %s", qPrintable(objectName()), qPrintable(name));
         return found;
     }
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace plix

@@ -4,14 +4,16 @@
 PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Build tools, Qt, the fonts the layouts are drawn with, and what the end-to-end tests drive
-# the program with (an X server, input, clipboard and screenshots), and the desktop themes and
-# fonts the tests reproduce users' desktops with.
+# the program with (an X server, input, clipboard and screenshots), the desktop themes and
+# fonts the tests reproduce users' desktops with, and headless Wayland compositors with their
+# own input, clipboard and screenshot tools.
 PLIX_PACKAGES=(
     g++ cmake make pkg-config dpkg-dev file
-    qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb1-dev
     fonts-liberation fontconfig
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
+    qt6-wayland libwayland-dev sway weston wtype wl-clipboard grim
     desktop-file-utils appstream lintian devscripts
 )
 

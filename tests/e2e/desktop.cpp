@@ -11,8 +11,10 @@
 
 namespace plix::e2e {
 
-QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input) {
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input,
+               const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted(5000))
         qFatal("could not start %s", qPrintable(program));

@@ -25,8 +25,9 @@ template <class Condition> bool WaitUntil(Condition condition, int milliseconds 
     return true;
 }
 
-// Runs a command-line X tool and gives back what it printed; failures are fatal to the test.
-QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+// Runs a command-line tool and gives back what it printed; failures are fatal to the test.
+QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // The program under test in a real X server, seen and driven from outside as a person would:
 // xdotool for the mouse and keyboard, xwininfo for geometry, xclip for the clipboard.

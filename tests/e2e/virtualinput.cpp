@@ -1,0 +1,135 @@
+// Gives a headless compositor's seat a pointer and a keyboard for as long as it runs, as a
+// desktop's mouse and keyboard are always there. The compositor then moves and clicks the pointer
+// itself (sway's "seat - cursor" commands), and wtype's keyboards come and go beside this one:
+// clients keep their keyboard, so no key is lost while a client sets one up. It holds both until
+// its standard input closes, and says "ready" once the compositor has them.
+//
+// The virtual-pointer and virtual-keyboard protocols ship with no Debian package, so their
+// interfaces are declared here; only the requests this program makes must be right, and the
+// opcodes are the protocols'.
+#include <wayland-client.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const wl_message kPointerRequests[] = {
+    {"motion", "uff", kNoTypes},   {"motion_absolute", "uuuuu", kNoTypes},
+    {"button", "uuu", kNoTypes},   {"axis", "uuf", kNoTypes},
+    {"frame", "", kNoTypes},       {"axis_source", "u", kNoTypes},
+    {"axis_stop", "uu", kNoTypes}, {"axis_discrete", "uufi", kNoTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_interface kPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9,
+                                        kPointerRequests,          0, nullptr};
+
+const wl_interface* kCreateTypes[] = {&wl_seat_interface, &kPointerInterface};
+const wl_message kManagerRequests[] = {
+    {"create_virtual_pointer", "?on", kCreateTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_interface kManagerInterface = {
+    "zwlr_virtual_pointer_manager_v1", 1, 2, kManagerRequests, 0, nullptr};
+const wl_message kKeyboardRequests[] = {
+    {"keymap", "uhu", kNoTypes},
+    {"key", "uuu", kNoTypes},
+    {"modifiers", "uuuu", kNoTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_interface kKeyboardInterface = {"zwp_virtual_keyboard_v1", 1, 4,
+                                         kKeyboardRequests,         0, nullptr};
+const wl_interface* kCreateKeyboardTypes[] = {&wl_seat_interface, &kKeyboardInterface};
+const wl_message kKeyboardManagerRequests[] = {
+    {"create_virtual_keyboard", "on", kCreateKeyboardTypes},
+};
+const wl_interface kKeyboardManagerInterface = {"zwp_virtual_keyboard_manager_v1", 1, 1,
+                                                kKeyboardManagerRequests,          0, nullptr};
+constexpr uint32_t kCreateVirtualKeyboard = 0;
+constexpr uint32_t kKeymap = 0;
+constexpr uint32_t kKeyboardDestroy = 3;
+constexpr uint32_t kXkbKeymapFormat = 1;
+// A keyboard must come with a keymap; this one has a single key, which is never pressed.
+constexpr char kKeymapText[] = "xkb_keymap {\n"
+                               "xkb_keycodes \"plix\" { minimum = 8; maximum = 255; <K1> = 9; };\n"
+                               "xkb_types \"plix\" { include \"complete\" };\n"
+                               "xkb_compat \"plix\" { include \"complete\" };\n"
+                               "xkb_symbols \"plix\" { key <K1> { [ a ] }; };\n"
+                               "};\n";
+
+constexpr uint32_t kCreateVirtualPointer = 0;
+constexpr uint32_t kPointerDestroy = 8;
+constexpr uint32_t kManagerDestroy = 1;
+
+struct Globals {
+    wl_seat* seat = nullptr;
+    wl_proxy* manager = nullptr;
+    wl_proxy* keyboardManager = nullptr;
+};
+
+void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+    auto* globals = static_cast<Globals*>(data);
+    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
+        globals->seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    else if (std::strcmp(interface, kManagerInterface.name) == 0)
+        globals->manager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
+    else if (std::strcmp(interface, kKeyboardManagerInterface.name) == 0)
+        globals->keyboardManager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kKeyboardManagerInterface, 1));
+}
+void GlobalRemoved(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener kRegistryListener = {Global, GlobalRemoved};
+
+} // namespace
+
+int main() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no Wayland display\n");
+        return 1;
+    }
+    Globals globals;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kRegistryListener, &globals);
+    wl_display_roundtrip(display);
+    if (!globals.seat || !globals.manager || !globals.keyboardManager) {
+        std::fprintf(stderr,
+                     "the compositor offers no seat, or no virtual pointers and keyboards\n");
+        return 1;
+    }
+    wl_proxy* pointer = wl_proxy_marshal_flags(globals.manager, kCreateVirtualPointer,
+                                               &kPointerInterface, 1, 0, globals.seat, nullptr);
+    wl_proxy* keyboard = wl_proxy_marshal_flags(globals.keyboardManager, kCreateVirtualKeyboard,
+                                                &kKeyboardInterface, 1, 0, globals.seat, nullptr);
+    const int keymap = memfd_create("plix-keymap", MFD_CLOEXEC);
+    if (keymap < 0 || write(keymap, kKeymapText, sizeof kKeymapText) != sizeof kKeymapText) {
+        std::perror("keymap");
+        return 1;
+    }
+    wl_proxy_marshal_flags(keyboard, kKeymap, nullptr, 1, 0, kXkbKeymapFormat, keymap,
+                           uint32_t(sizeof kKeymapText));
+    wl_display_roundtrip(display);
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    char buffer[64];
+    while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    }
+
+    wl_proxy_marshal_flags(keyboard, kKeyboardDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_proxy_destroy(globals.keyboardManager);
+    close(keymap);
+    wl_proxy_marshal_flags(pointer, kPointerDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_proxy_marshal_flags(globals.manager, kManagerDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
+    wl_display_roundtrip(display);
+    wl_display_disconnect(display);
+    return 0;
+}
