@@ -30,6 +30,14 @@ QRect PlaceOf(LayoutWindow window, const char* control) {
     return place;
 }
 
+QString AccessibleNameOf(LayoutWindow window, const char* control) {
+    for (const ControlSpec& spec : Controls(window))
+        if (spec.name == QLatin1String(control))
+            // Without a name of its own, a button is known by its caption.
+            return spec.accessibleName.isEmpty() ? spec.caption : spec.accessibleName;
+    qFatal("the layout has no control %s", control);
+}
+
 QRect ClientArea(LayoutWindow window) {
     const WindowSpec spec = window == LayoutWindow::Main   ? Form1Window()
                             : window == LayoutWindow::Help ? Form3Window()

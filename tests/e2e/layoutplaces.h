@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 namespace plix::e2e {
 
@@ -15,5 +16,7 @@ inline QPoint MiddleOf(LayoutWindow window, const char* control) {
 }
 // The client area's size.
 QRect ClientArea(LayoutWindow window);
+// The name screen readers are told for a control of the layout: its own, or else its caption.
+QString AccessibleNameOf(LayoutWindow window, const char* control);
 
 } // namespace plix::e2e

@@ -1,98 +1,21 @@
 // The real program driven through AT-SPI, the accessibility bus that screen readers, voice
 // control and other assistive tools use on Linux desktops: text put into a field that way meets
 // the same rule as typed text, and the slider follows whatever the field accepts.
+#include "accessibilitybus.h"
 #include "desktop.h"
-#include "form1layout.h"
+#include "layoutplaces.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QTest>
 
+using plix::e2e::AccessibilityBus;
+using plix::e2e::AccessibleRef;
 using plix::e2e::Desktop;
 using plix::e2e::WaitUntil;
 
 namespace {
 
-// An object on the accessibility bus: the bus name of its application and its path.
-struct AccessibleRef {
-    QString service;
-    QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const AccessibleRef& ref) {
-    argument.beginStructure();
-    argument << ref.service << ref.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, AccessibleRef& ref) {
-    argument.beginStructure();
-    argument >> ref.service >> ref.path;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(AccessibleRef)
-Q_DECLARE_METATYPE(QList<AccessibleRef>)
-
-namespace {
-
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-
-// Plain method calls: QDBusInterface would introspect every object it is made for, which
-// assistive tools do not need and which leaves Qt's generated meta-objects behind.
-QDBusMessage Call(const QDBusConnection& bus, const AccessibleRef& ref, const QString& interface,
-                  const QString& method, const QVariantList& arguments = {}) {
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(ref.service, ref.path.path(), interface, method);
-    message.setArguments(arguments);
-    return bus.call(message, QDBus::Block, 5000);
-}
-
-QVariant Property(const QDBusConnection& bus, const AccessibleRef& ref, const QString& interface,
-                  const QString& name) {
-    const QDBusMessage reply = Call(bus, ref, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                    QStringLiteral("Get"), {interface, name});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return reply.arguments().first().value<QDBusVariant>().variant();
-}
-
-QString AccessibleName(const QDBusConnection& bus, const AccessibleRef& ref) {
-    return Property(bus, ref, kAccessible, QStringLiteral("Name")).toString();
-}
-
-QList<AccessibleRef> Children(const QDBusConnection& bus, const AccessibleRef& ref) {
-    const QDBusMessage reply = Call(bus, ref, kAccessible, QStringLiteral("GetChildren"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return qdbus_cast<QList<AccessibleRef>>(reply.arguments().first());
-}
-
-// The first object under the given one, depth first, with the accessible name.
-std::optional<AccessibleRef> FindByName(const QDBusConnection& bus, const AccessibleRef& from,
-                                        const QString& name) {
-    for (const AccessibleRef& child : Children(bus, from)) {
-        if (AccessibleName(bus, child) == name)
-            return child;
-        if (auto found = FindByName(bus, child, name))
-            return found;
-    }
-    return std::nullopt;
-}
-
 QString ControlName(const char* control) {
-    for (const plix::ControlSpec& spec : plix::Form1Controls())
-        if (spec.name == QLatin1String(control))
-            return spec.accessibleName;
-    qFatal("no control %s", control);
+    return plix::e2e::AccessibleNameOf(plix::e2e::LayoutWindow::Main, control);
 }
 
 } // namespace
@@ -111,46 +34,20 @@ private:
     double sliderValue() const;
 
     Desktop desktop_;
-    std::optional<QDBusConnection> bus_;
+    AccessibilityBus bus_;
     AccessibleRef field_;
     AccessibleRef slider_;
 };
 
 void TestEndToEndAtSpi::initTestCase() {
-    qDBusRegisterMetaType<AccessibleRef>();
-    qDBusRegisterMetaType<QList<AccessibleRef>>();
-    // The session bus starts the accessibility bus on demand, as a desktop does.
-    const QDBusMessage address =
-        Call(QDBusConnection::sessionBus(),
-             {QStringLiteral("org.a11y.Bus"), QDBusObjectPath(QStringLiteral("/org/a11y/bus"))},
-             QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    QVERIFY2(address.type() == QDBusMessage::ReplyMessage && !address.arguments().isEmpty(),
-             qPrintable(address.errorMessage()));
-    bus_ = QDBusConnection::connectToBus(address.arguments().first().toString(),
-                                         QStringLiteral("a11y"));
-    QVERIFY(bus_->isConnected());
-
-    // Assistive tools switch the bridge on through the bus's IsEnabled; a test says so directly.
+    QVERIFY(bus_.connect());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    AccessibilityBus::SwitchOnIn(environment);
     desktop_.startProgram(environment);
     QVERIFY(desktop_.waitForWindow(QStringLiteral("Plix <body>")));
-
-    const AccessibleRef root{QStringLiteral("org.a11y.atspi.Registry"),
-                             QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
-    std::optional<AccessibleRef> field, slider;
-    QVERIFY2(WaitUntil(
-                 [&] {
-                     for (const AccessibleRef& application : Children(*bus_, root)) {
-                         if (AccessibleName(*bus_, application) != QLatin1String("plix-body"))
-                             continue;
-                         field = FindByName(*bus_, application, ControlName("redText1"));
-                         slider = FindByName(*bus_, application, ControlName("hsbRed"));
-                     }
-                     return field && slider;
-                 },
-                 15000),
-             "the program's fields never appeared on the accessibility bus");
+    const auto field = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("redText1"));
+    const auto slider = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("hsbRed"));
+    QVERIFY2(field && slider, "the program's fields never appeared on the accessibility bus");
     field_ = *field;
     slider_ = *slider;
 }
@@ -159,21 +56,19 @@ void TestEndToEndAtSpi::cleanupTestCase() {
     if (desktop_.programRunning())
         desktop_.program().kill();
     desktop_.waitForProgramExit();
-    bus_.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
 }
 
 QString TestEndToEndAtSpi::fieldText() const {
-    const QDBusMessage reply = Call(*bus_, field_, QStringLiteral("org.a11y.atspi.Text"),
-                                    QStringLiteral("GetText"), {0, -1});
+    const QDBusMessage reply = bus_.call(field_, QStringLiteral("org.a11y.atspi.Text"),
+                                         QStringLiteral("GetText"), {0, -1});
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                ? reply.arguments().first().toString()
                : QStringLiteral("<no answer>");
 }
 
 double TestEndToEndAtSpi::sliderValue() const {
-    return Property(*bus_, slider_, QStringLiteral("org.a11y.atspi.Value"),
-                    QStringLiteral("CurrentValue"))
+    return bus_
+        .property(slider_, QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"))
         .toDouble();
 }
 
@@ -215,7 +110,7 @@ void TestEndToEndAtSpi::textSetThroughAtSpi() {
                                        ? QVariantList{0, text, int(text.size())}
                                        : QVariantList{text};
     const QDBusMessage reply =
-        Call(*bus_, field_, QStringLiteral("org.a11y.atspi.EditableText"), method, arguments);
+        bus_.call(field_, QStringLiteral("org.a11y.atspi.EditableText"), method, arguments);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
     QVERIFY2(WaitUntil([&] { return fieldText() == shown; }), qPrintable(fieldText()));
     // The slider agrees with the field whatever came in.

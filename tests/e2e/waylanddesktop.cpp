@@ -219,7 +219,7 @@ bool WaylandDesktop::startWeston() {
     // screenshooter in.
     QStringList command = {QStringLiteral("weston"),
                            QStringLiteral("--backend=headless-backend.so"),
-                           QStringLiteral("--renderer=pixman"),
+                           QStringLiteral("--use-pixman"),
                            QStringLiteral("--socket=wayland-plix"),
                            QStringLiteral("--width=%1").arg(kOutput.width() * int(scale_)),
                            QStringLiteral("--height=%1").arg(kOutput.height() * int(scale_)),

@@ -1,0 +1,176 @@
+// The real program under a headless weston, which, like GNOME's compositor, leaves title bars to
+// its clients: Qt draws its own, and each window's title must show there as it is, markup-like
+// "<body>" included. Weston takes no input from outside; the buttons that open Help and About
+// are pressed through the accessibility bus, and the titles are read off weston's screenshots.
+#include "accessibilitybus.h"
+#include "desktop.h"
+#include "layoutplaces.h"
+#include "waylanddesktop.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+using plix::e2e::AccessibilityBus;
+using plix::e2e::LayoutWindow;
+using plix::e2e::WaitUntil;
+using plix::e2e::WaylandDesktop;
+
+namespace {
+
+// Weston's background as the test sets it (0xff204060).
+const QColor kBackground(0x20, 0x40, 0x60);
+
+// Qt's own title bar: its margins around the client area, the space its icon takes at the left
+// and its three buttons at the right, in logical pixels. The title is centred over the whole
+// bar and clipped to what lies between.
+constexpr int kFrameSide = 3;
+constexpr int kTitleBarHeight = 30;
+constexpr int kIconEnd = 3 + 5 + 22 + 5;
+constexpr int kButtonsWidth = 3 * 18 + 2 * 5 + 8 + 5;
+
+int Scale() {
+    const int scale = qEnvironmentVariableIntValue("PLIX_WAYLAND_SCALE");
+    return scale > 0 ? scale : 1;
+}
+
+// The smallest rectangle holding every pixel that differs between the two pictures.
+QRect Changed(const QImage& before, const QImage& after) {
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+bool Differs(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) >
+           120;
+}
+
+// The width in logical pixels of the ink in a window's title bar between its icon and its
+// buttons; the window's frame is given in device pixels.
+int TitleInkWidth(const QImage& shot, QRect frame, int scale) {
+    const int left = frame.left() + kIconEnd * scale;
+    const int right = frame.right() - kButtonsWidth * scale;
+    const QColor bar = shot.pixelColor(left, frame.top() + 2 * scale);
+    int first = -1, last = -1;
+    for (int x = left; x <= right; ++x)
+        for (int y = frame.top() + 2 * scale; y < frame.top() + (kTitleBarHeight - 2) * scale; ++y)
+            if (Differs(shot.pixelColor(x, y), bar)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : (last - first + 1) / scale;
+}
+
+} // namespace
+
+class TestEndToEndWeston : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void titlesInQtsOwnTitleBar_data();
+    void titlesInQtsOwnTitleBar();
+
+private:
+    // Waits until two screenshots in a row agree, and gives the last.
+    QImage settledScreenshot() const;
+
+    std::unique_ptr<WaylandDesktop> desktop_;
+    std::unique_ptr<AccessibilityBus> bus_;
+};
+
+void TestEndToEndWeston::init() {
+    desktop_ = std::make_unique<WaylandDesktop>(WaylandDesktop::Compositor::Weston, Scale());
+    QVERIFY2(desktop_->start(), "the compositor starts");
+    bus_ = std::make_unique<AccessibilityBus>();
+    QVERIFY(bus_->connect());
+    QProcessEnvironment environment;
+    AccessibilityBus::SwitchOnIn(environment);
+    desktop_->startProgram(environment);
+}
+
+void TestEndToEndWeston::cleanup() {
+    desktop_.reset();
+    bus_.reset();
+}
+
+QImage TestEndToEndWeston::settledScreenshot() const {
+    QImage previous, shot;
+    WaitUntil(
+        [&] {
+            shot = desktop_->screenshot();
+            const bool settled = !shot.isNull() && shot == previous;
+            previous = shot;
+            return settled;
+        },
+        10000);
+    return shot;
+}
+
+void TestEndToEndWeston::titlesInQtsOwnTitleBar_data() {
+    QTest::addColumn<QString>("button"); // the main window's button that opens it, if any
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("main window") << QString() << QStringLiteral("Plix <body>") << QSize(601, 274);
+    QTest::newRow("Help") << QStringLiteral("Help") << QStringLiteral("Help") << QSize(289, 285);
+    QTest::newRow("About") << QStringLiteral("about") << QStringLiteral("About Plix <body>")
+                           << QSize(461, 250);
+}
+
+void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QSize, client);
+    const int scale = Scale();
+    const QString application = QStringLiteral("plix-body");
+    const auto copy =
+        bus_->waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
+    QVERIFY2(copy, "the main window is on the accessibility bus");
+    QImage shot = settledScreenshot();
+    QVERIFY(!shot.isNull());
+    // Alone on the screen, the main window is all that is not background.
+    QImage background(shot.size(), shot.format());
+    background.fill(kBackground);
+    QRect frame = Changed(background, shot);
+    if (!button.isEmpty()) {
+        const auto opener = bus_->waitForObject(
+            application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, button.toLatin1()));
+        QVERIFY(opener);
+        QVERIFY(bus_->doAction(*opener));
+        const QImage before = shot;
+        QVERIFY(WaitUntil([&] { return desktop_->screenshot() != before; }, 10000));
+        shot = settledScreenshot();
+        // Weston leaves the windows inactive, as no seat has their focus; only the new one
+        // changes the picture.
+        frame = Changed(before, shot);
+    }
+    const QSize framed = (client + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale;
+    QVERIFY2(
+        frame.size() == framed,
+        qPrintable(
+            QStringLiteral("the window's frame is %1x%2").arg(frame.width()).arg(frame.height())));
+    QFont font(QStringLiteral("Arial")); // the program's font, at the title bar's size
+    font.setPixelSize(14);
+    const int expected = QFontMetrics(font).tightBoundingRect(title).width();
+    const int ink = TitleInkWidth(shot, frame, scale);
+    if (qEnvironmentVariableIsSet("PLIX_SCREENSHOT_DIR"))
+        shot.copy(frame).save(qEnvironmentVariable("PLIX_SCREENSHOT_DIR") +
+                              QStringLiteral("/weston-%1-at-%2x.png")
+                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                  .arg(scale));
+    QVERIFY2(std::abs(ink - expected) <= 3,
+             qPrintable(QStringLiteral("the title's ink is %1 pixels wide; \"%2\" takes %3")
+                            .arg(ink)
+                            .arg(title)
+                            .arg(expected)));
+}
+
+QTEST_MAIN(TestEndToEndWeston)
+#include "tst_e2e_weston.moc"
