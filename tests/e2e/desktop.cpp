@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,6 +25,11 @@ QByteArray Run(const QString& program, const QStringList& arguments, const QByte
     if (!process.waitForFinished(15000))
         qFatal("%s %s did not finish", qPrintable(program), qPrintable(arguments.join(' ')));
     return process.readAllStandardOutput();
+}
+
+void KeepForLooking(const QImage& picture, const QString& name) {
+    if (const QString folder = qEnvironmentVariable("PLIX_SCREENSHOT_DIR"); !folder.isEmpty())
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 namespace {

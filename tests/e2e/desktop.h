@@ -29,6 +29,10 @@ template <class Condition> bool WaitUntil(Condition condition, int milliseconds 
 QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+// Saves a picture for a person to look at, as PLIX_SCREENSHOT_DIR/<name>.png, when that
+// folder is given.
+void KeepForLooking(const QImage& picture, const QString& name);
+
 // The program under test in a real X server, seen and driven from outside as a person would:
 // xdotool for the mouse and keyboard, xwininfo for geometry, xclip for the clipboard.
 class Desktop {

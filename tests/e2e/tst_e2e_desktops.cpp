@@ -54,10 +54,8 @@ QImage TestEndToEndDesktops::look(Desktop& desktop, quint64 window, int scale,
         qWarning("%s never settled", qPrintable(name));
     QImage picture = desktop.grab(window);
     picture.setDevicePixelRatio(scale);
-    // Kept for a person to look at when asked for.
-    if (const QString folder = qEnvironmentVariable("PLIX_SCREENSHOT_DIR"); !folder.isEmpty())
-        picture.save(QDir(folder).filePath(
-            QStringLiteral("%1 %2.png").arg(QString::fromLatin1(QTest::currentDataTag()), name)));
+    plix::e2e::KeepForLooking(
+        picture, QStringLiteral("%1 %2").arg(QString::fromLatin1(QTest::currentDataTag()), name));
     return picture;
 }
 

@@ -149,7 +149,10 @@ void TestEndToEndWayland::mainWindow() {
     QVERIFY(main.focused);
     QCOMPARE(desktop_->windowsTitled(kMain).size(), 1);
     // The program's picture fills the client area at the output's scale.
-    QCOMPARE(desktop_->grab(main_).size(), (QSizeF(601, 274) * desktop_->scale()).toSize());
+    const QImage shot = desktop_->grab(main_);
+    QCOMPARE(shot.size(), (QSizeF(601, 274) * desktop_->scale()).toSize());
+    plix::e2e::KeepForLooking(shot,
+                              QStringLiteral("sway main window at %1x").arg(desktop_->scale()));
 }
 
 // A compositor may ask a window for any size; the program's windows keep their own.
@@ -243,11 +246,19 @@ void TestEndToEndWayland::infoWindows() {
     QCOMPARE(first.title, title);
     QCOMPARE(first.client.size(), size);
     QVERIFY(desktop_->waitForFocus(first.id));
+    QVERIFY(desktop_->waitForPainted(first.id));
+    plix::e2e::KeepForLooking(desktop_->grab(first.id),
+                              QStringLiteral("sway %1 at %2x").arg(title).arg(desktop_->scale()));
     desktop_->focus(main_); // the user goes back to the main window
     desktop_->click(main_, button);
     QVERIFY(desktop_->waitForFocus(first.id));
     QCOMPARE(desktop_->windowsTitled(title).size(), 1);
     QCOMPARE(desktop_->windowsTitled(title).first().id, first.id);
+    QTest::qWait(500);
+    QVERIFY(desktop_->window(first.id).focused);
+    plix::e2e::KeepForLooking(
+        desktop_->grabOutput(),
+        QStringLiteral("sway output with %1 at %2x").arg(title).arg(desktop_->scale()));
 }
 
 void TestEndToEndWayland::okAndFrameClose() {

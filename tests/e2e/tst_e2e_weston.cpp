@@ -160,9 +160,8 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     font.setPixelSize(14);
     const int expected = QFontMetrics(font).tightBoundingRect(title).width();
     const int ink = TitleInkWidth(shot, frame, scale);
-    if (qEnvironmentVariableIsSet("PLIX_SCREENSHOT_DIR"))
-        shot.copy(frame).save(qEnvironmentVariable("PLIX_SCREENSHOT_DIR") +
-                              QStringLiteral("/weston-%1-at-%2x.png")
+    plix::e2e::KeepForLooking(shot.copy(frame),
+                              QStringLiteral("weston %1 at %2x")
                                   .arg(QString::fromLatin1(QTest::currentDataTag()))
                                   .arg(scale));
     QVERIFY2(std::abs(ink - expected) <= 3,
