@@ -12,7 +12,6 @@ namespace plix::e2e {
 namespace {
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-const QString kConnectionName = QStringLiteral("a11y");
 
 } // namespace
 
@@ -41,7 +40,10 @@ bool AccessibilityBus::connect() {
         qWarning("no accessibility bus: %s", qPrintable(address.errorMessage()));
         return false;
     }
-    bus_ = QDBusConnection::connectToBus(address.arguments().first().toString(), kConnectionName);
+    // A name of its own: Qt keeps a closed connection's name until every copy of it is gone.
+    static int connections = 0;
+    name_ = QStringLiteral("a11y-%1").arg(++connections);
+    bus_ = QDBusConnection::connectToBus(address.arguments().first().toString(), name_);
     if (!bus_->isConnected()) {
         qWarning("cannot reach the accessibility bus");
         return false;
@@ -52,7 +54,7 @@ bool AccessibilityBus::connect() {
 AccessibilityBus::~AccessibilityBus() {
     if (bus_) {
         bus_.reset();
-        QDBusConnection::disconnectFromBus(kConnectionName);
+        QDBusConnection::disconnectFromBus(name_);
     }
 }
 

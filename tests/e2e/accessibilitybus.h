@@ -54,6 +54,7 @@ public:
 
 private:
     std::optional<QDBusConnection> bus_;
+    QString name_;
 };
 
 } // namespace plix::e2e

@@ -73,6 +73,7 @@ class TestEndToEndWeston : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(bus_.connect()); }
     void init();
     void cleanup();
     void titlesInQtsOwnTitleBar_data();
@@ -83,14 +84,12 @@ private:
     QImage settledScreenshot() const;
 
     std::unique_ptr<WaylandDesktop> desktop_;
-    std::unique_ptr<AccessibilityBus> bus_;
+    AccessibilityBus bus_;
 };
 
 void TestEndToEndWeston::init() {
     desktop_ = std::make_unique<WaylandDesktop>(WaylandDesktop::Compositor::Weston, Scale());
     QVERIFY2(desktop_->start(), "the compositor starts");
-    bus_ = std::make_unique<AccessibilityBus>();
-    QVERIFY(bus_->connect());
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
     desktop_->startProgram(environment);
@@ -98,7 +97,6 @@ void TestEndToEndWeston::init() {
 
 void TestEndToEndWeston::cleanup() {
     desktop_.reset();
-    bus_.reset();
 }
 
 QImage TestEndToEndWeston::settledScreenshot() const {
@@ -131,7 +129,7 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     const int scale = Scale();
     const QString application = QStringLiteral("plix-body");
     const auto copy =
-        bus_->waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
+        bus_.waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
     QVERIFY2(copy, "the main window is on the accessibility bus");
     QImage shot = settledScreenshot();
     QVERIFY(!shot.isNull());
@@ -140,10 +138,10 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     background.fill(kBackground);
     QRect frame = Changed(background, shot);
     if (!button.isEmpty()) {
-        const auto opener = bus_->waitForObject(
+        const auto opener = bus_.waitForObject(
             application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, button.toLatin1()));
         QVERIFY(opener);
-        QVERIFY(bus_->doAction(*opener));
+        QVERIFY(bus_.doAction(*opener));
         const QImage before = shot;
         QVERIFY(WaitUntil([&] { return desktop_->screenshot() != before; }, 10000));
         shot = settledScreenshot();
