@@ -3,9 +3,14 @@
 # bridge and portal look-ups find a bus instead of forking dbus-launch. Afterwards nothing that
 # the test or its bus started may still be running: such a process is reported, ended, and
 # fails the test.
+#
+# It also gets a runtime folder of its own: the accessibility bus, among others, puts its socket
+# there under a fixed name, so tests that shared one would take each other's.
 set -u
 marker="plix-test-session-$$-$RANDOM"
-PLIX_TEST_SESSION=$marker dbus-run-session -- "$@"
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/plix-test-runtime.XXXXXX")
+chmod 700 "$runtime"
+XDG_RUNTIME_DIR=$runtime PLIX_TEST_SESSION=$marker dbus-run-session -- "$@"
 status=$?
 left=()
 for environ in /proc/[0-9]*/environ; do
@@ -30,4 +35,5 @@ if [ ${#left[@]} -gt 0 ]; then
         [ "$status" -eq 0 ] && status=1
     fi
 fi
+rm -rf "$runtime"
 exit "$status"
