@@ -176,8 +176,8 @@ void TestInstall::debianPackage() {
     QVERIFY2(depends.output.contains(QLatin1String("qt6-base-abi (= " QT_VERSION_STR ")")),
              qPrintable(depends.output));
 #endif
-    const Result recommends = Run(QStringLiteral("dpkg-deb"),
-                                  {QStringLiteral("-f"), deb_, QStringLiteral("Recommends")});
+    const Result recommends =
+        Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, QStringLiteral("Recommends")});
     QVERIFY2(recommends.output.contains(QLatin1String("qt6-wayland")),
              qPrintable(recommends.output));
     const Result contents = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb_});
