@@ -27,6 +27,39 @@ QByteArray Run(const QString& program, const QStringList& arguments, const QByte
     return process.readAllStandardOutput();
 }
 
+QImage WaitForSettledPicture(const std::function<QImage()>& take,
+                             const std::function<bool(const QImage&)>& accept, int milliseconds) {
+    QImage previous, shot;
+    const bool settled = WaitUntil(
+        [&] {
+            shot = take();
+            const bool same = !shot.isNull() && shot == previous;
+            previous = shot;
+            return same && accept(shot);
+        },
+        milliseconds);
+    return settled ? shot : QImage();
+}
+
+bool ShowsMoreThanOneColor(const QImage& picture) {
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+QByteArray SmallPngPicture() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
 void KeepForLooking(const QImage& picture, const QString& name) {
     if (const QString folder = qEnvironmentVariable("PLIX_SCREENSHOT_DIR"); !folder.isEmpty())
         picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
@@ -203,22 +236,8 @@ QImage Desktop::grab(quint64 window) const {
 }
 
 bool Desktop::waitForPainted(quint64 window, int milliseconds) const {
-    QImage previous;
-    return WaitUntil(
-        [&] {
-            const QImage shot = grab(window);
-            const bool settled = !shot.isNull() && shot == previous;
-            previous = shot;
-            if (!settled)
-                return false;
-            const QRgb first = shot.pixel(0, 0);
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x)
-                    if (shot.pixel(x, y) != first)
-                        return true;
-            return false;
-        },
-        milliseconds);
+    return !WaitForSettledPicture([&] { return grab(window); }, ShowsMoreThanOneColor, milliseconds)
+                .isNull();
 }
 
 QColor Desktop::pixel(quint64 window, QPoint at) const {
@@ -243,12 +262,7 @@ QStringList Desktop::clipboardTargets() const {
 }
 
 void Desktop::offerPictureOnClipboard() {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = SmallPngPicture();
     // xclip stays behind to serve the selection until another program takes it over.
     clipboardOwner_ = std::make_unique<QProcess>();
     clipboardOwner_->start(QStringLiteral("xclip"),

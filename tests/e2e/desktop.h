@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace plix::e2e {
@@ -28,6 +29,16 @@ template <class Condition> bool WaitUntil(Condition condition, int milliseconds 
 // Runs a command-line tool and gives back what it printed; failures are fatal to the test.
 QByteArray Run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// Takes pictures until two in a row agree and the last one passes the check, and gives that one;
+// a null picture when the time runs out first. A window is on the screen before the program has
+// painted it, and the compositor's picture of it changes until it has.
+QImage WaitForSettledPicture(const std::function<QImage()>& take,
+                             const std::function<bool(const QImage&)>& accept, int milliseconds);
+// Whether a picture shows more than one color: a window not yet painted shows one.
+bool ShowsMoreThanOneColor(const QImage& picture);
+// A small PNG picture, as an image editor would put on the clipboard.
+QByteArray SmallPngPicture();
 
 // Saves a picture for a person to look at, as PLIX_SCREENSHOT_DIR/<name>.png, when that
 // folder is given.

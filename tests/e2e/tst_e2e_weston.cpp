@@ -100,16 +100,8 @@ void TestEndToEndWeston::cleanup() {
 }
 
 QImage TestEndToEndWeston::settledScreenshot() const {
-    QImage previous, shot;
-    WaitUntil(
-        [&] {
-            shot = desktop_->screenshot();
-            const bool settled = !shot.isNull() && shot == previous;
-            previous = shot;
-            return settled;
-        },
-        10000);
-    return shot;
+    return plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+                                            [](const QImage&) { return true; }, 10000);
 }
 
 void TestEndToEndWeston::titlesInQtsOwnTitleBar_data() {

@@ -2,7 +2,6 @@
 
 #include "desktop.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,10 +21,6 @@ constexpr uid_t kUnprivileged = 65534; // nobody, in Debian's base-passwd
 
 bool RunningAsRoot() {
     return geteuid() == 0;
-}
-
-QString WaylandTool(const char* name) {
-    return QString::fromLatin1(name);
 }
 
 // The windows in sway's tree: every view, tiled or floating, on every workspace.
@@ -72,7 +67,7 @@ QStringList WtypeArguments(const QString& keys) {
 QByteArray ReadClipboard(const QProcessEnvironment& environment, const QStringList& arguments) {
     QProcess paste;
     paste.setProcessEnvironment(environment);
-    paste.start(WaylandTool("wl-paste"), arguments);
+    paste.start(QStringLiteral("wl-paste"), arguments);
     if (!paste.waitForFinished(5000) || paste.exitCode() != 0)
         return {};
     return paste.readAllStandardOutput();
@@ -122,40 +117,26 @@ QProcessEnvironment WaylandDesktop::compositorEnvironment() const {
     return environment;
 }
 
-bool WaylandDesktop::startSway() {
-    const QSize mode = kOutput * scale_;
-    const QString config = compositorDir_ + QStringLiteral("/config");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A desktop as people set one up, minus what a test cannot have: no X server, no bar. Focus
-    // follows clicks, not the pointer, and a window that asks to be activated is, as on GNOME
-    // and KDE (sway's own default only marks it urgent).
-    file.write(QStringLiteral("output HEADLESS-1 mode %1x%2 scale %3\n"
-                              "xwayland disable\n"
-                              "focus_follows_mouse no\n"
-                              "focus_on_window_activation focus\n"
-                              "default_floating_border normal\n")
-                   .arg(mode.width())
-                   .arg(mode.height())
-                   .arg(scale_)
-                   .toUtf8());
+QString WaylandDesktop::writeCompositorFile(const QString& name, const QByteArray& text) const {
+    const QString path = compositorDir_ + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
     file.close();
     if (RunningAsRoot() &&
-        chown(QFile::encodeName(config).constData(), kUnprivileged, kUnprivileged) != 0)
-        return false;
+        chown(QFile::encodeName(path).constData(), kUnprivileged, kUnprivileged) != 0)
+        return {};
+    return path;
+}
 
-    QProcessEnvironment environment = compositorEnvironment();
-    environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
-    environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
-    environment.insert(QStringLiteral("SWAYSOCK"), compositorDir_ + QStringLiteral("/ipc"));
+bool WaylandDesktop::launchCompositor(QStringList command, const QProcessEnvironment& environment,
+                                      const QStringList& readyFiles) {
+    const QString name = command.first();
+    const QString log = dir_.filePath(name + QStringLiteral(".log"));
     compositorProcess_ = std::make_unique<QProcess>();
     compositorProcess_->setProcessEnvironment(environment);
-    compositorProcess_->setStandardOutputFile(dir_.filePath(QStringLiteral("sway.log")));
-    compositorProcess_->setStandardErrorFile(dir_.filePath(QStringLiteral("sway.log")));
-    QStringList command = {QStringLiteral("sway"), QStringLiteral("-c"), config};
+    compositorProcess_->setStandardOutputFile(log);
+    compositorProcess_->setStandardErrorFile(log);
     if (RunningAsRoot())
         command =
             QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kUnprivileged),
@@ -163,24 +144,53 @@ bool WaylandDesktop::startSway() {
                         QStringLiteral("--clear-groups"), QStringLiteral("--")} +
             command;
     compositorProcess_->start(command.takeFirst(), command);
-    if (!compositorProcess_->waitForStarted(5000)) {
-        qWarning("sway did not start");
-        return false;
+    const bool ready = compositorProcess_->waitForStarted(5000) &&
+                       WaitUntil(
+                           [&] {
+                               if (compositorProcess_->state() != QProcess::Running)
+                                   return false;
+                               for (const QString& file : readyFiles)
+                                   if (!QFile::exists(file))
+                                       return false;
+                               return true;
+                           },
+                           10000);
+    if (!ready) {
+        QFile file(log);
+        file.open(QIODevice::ReadOnly);
+        qWarning("%s did not come up:\n%s", qPrintable(name), file.readAll().constData());
     }
+    return ready;
+}
+
+bool WaylandDesktop::startSway() {
+    const QSize mode = kOutput * scale_;
+    // A desktop as people set one up, minus what a test cannot have: no X server, no bar. Focus
+    // follows clicks, not the pointer, and a window that asks to be activated is, as on GNOME
+    // and KDE (sway's own default only marks it urgent).
+    const QString config = writeCompositorFile(
+        QStringLiteral("config"), QStringLiteral("output HEADLESS-1 mode %1x%2 scale %3\n"
+                                                 "xwayland disable\n"
+                                                 "focus_follows_mouse no\n"
+                                                 "focus_on_window_activation focus\n"
+                                                 "default_floating_border normal\n")
+                                      .arg(mode.width())
+                                      .arg(mode.height())
+                                      .arg(scale_)
+                                      .toUtf8());
+    if (config.isEmpty())
+        return false;
+    QProcessEnvironment environment = compositorEnvironment();
+    environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+    environment.insert(QStringLiteral("SWAYSOCK"), compositorDir_ + QStringLiteral("/ipc"));
     // Sway names its socket wayland-1, the first free name in its own runtime folder.
     socket_ = compositorDir_ + QStringLiteral("/wayland-1");
-    const bool ready = WaitUntil(
-        [&] {
-            return compositorProcess_->state() == QProcess::Running && QFile::exists(socket_) &&
-                   QFile::exists(compositorDir_ + QStringLiteral("/ipc"));
-        },
-        10000);
-    if (!ready) {
-        QFile log(dir_.filePath(QStringLiteral("sway.log")));
-        log.open(QIODevice::ReadOnly);
-        qWarning("sway did not come up:\n%s", log.readAll().constData());
+    if (!launchCompositor({QStringLiteral("sway"), QStringLiteral("-c"), config}, environment,
+                          {socket_, compositorDir_ + QStringLiteral("/ipc")}))
         return false;
-    }
 
     const QString helper = qEnvironmentVariable("PLIX_VIRTUAL_INPUT");
     if (helper.isEmpty())
@@ -199,51 +209,24 @@ bool WaylandDesktop::startSway() {
 }
 
 bool WaylandDesktop::startWeston() {
-    const QString config = compositorDir_ + QStringLiteral("/weston.ini");
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // A plain background, so that windows stand out on the pictures.
-    file.write("[core]\nidle-time=0\n"
-               "[shell]\nbackground-image=\nbackground-color=0xff204060\n"
-               "panel-position=none\n");
-    file.close();
-    if (RunningAsRoot() &&
-        chown(QFile::encodeName(config).constData(), kUnprivileged, kUnprivileged) != 0)
-        return false;
-    compositorProcess_ = std::make_unique<QProcess>();
-    compositorProcess_->setProcessEnvironment(compositorEnvironment());
-    compositorProcess_->setStandardOutputFile(dir_.filePath(QStringLiteral("weston.log")));
-    compositorProcess_->setStandardErrorFile(dir_.filePath(QStringLiteral("weston.log")));
-    // Only integer scales: weston's headless output knows no others. --debug lets the
-    // screenshooter in.
-    QStringList command = {QStringLiteral("weston"),
-                           QStringLiteral("--backend=headless-backend.so"),
-                           QStringLiteral("--use-pixman"),
-                           QStringLiteral("--socket=wayland-plix"),
-                           QStringLiteral("--width=%1").arg(kOutput.width() * int(scale_)),
-                           QStringLiteral("--height=%1").arg(kOutput.height() * int(scale_)),
-                           QStringLiteral("--scale=%1").arg(int(scale_)),
-                           QStringLiteral("--config=%1").arg(config),
-                           QStringLiteral("--idle-time=0"),
-                           QStringLiteral("--debug")};
-    if (RunningAsRoot())
-        command =
-            QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kUnprivileged),
-                        QStringLiteral("--regid=%1").arg(kUnprivileged),
-                        QStringLiteral("--clear-groups"), QStringLiteral("--")} +
-            command;
-    compositorProcess_->start(command.takeFirst(), command);
-    if (!compositorProcess_->waitForStarted(5000))
+    const QString config = writeCompositorFile(
+        QStringLiteral("weston.ini"), "[core]\nidle-time=0\n"
+                                      "[shell]\nbackground-image=\nbackground-color=0xff204060\n"
+                                      "panel-position=none\n");
+    if (config.isEmpty())
         return false;
     socket_ = compositorDir_ + QStringLiteral("/wayland-plix");
-    if (!WaitUntil([&] { return QFile::exists(socket_); }, 10000)) {
-        QFile log(dir_.filePath(QStringLiteral("weston.log")));
-        log.open(QIODevice::ReadOnly);
-        qWarning("weston did not come up:\n%s", log.readAll().constData());
-        return false;
-    }
-    return true;
+    // Only integer scales: weston's headless output knows no others. --debug lets the
+    // screenshooter in.
+    return launchCompositor(
+        {QStringLiteral("weston"), QStringLiteral("--backend=headless-backend.so"),
+         QStringLiteral("--use-pixman"), QStringLiteral("--socket=wayland-plix"),
+         QStringLiteral("--width=%1").arg(kOutput.width() * int(scale_)),
+         QStringLiteral("--height=%1").arg(kOutput.height() * int(scale_)),
+         QStringLiteral("--scale=%1").arg(int(scale_)), QStringLiteral("--config=%1").arg(config),
+         QStringLiteral("--idle-time=0"), QStringLiteral("--debug")},
+        compositorEnvironment(), {socket_});
 }
 
 QProcessEnvironment WaylandDesktop::clientEnvironment() const {
@@ -403,22 +386,8 @@ QImage WaylandDesktop::grab(qint64 id) const {
 }
 
 bool WaylandDesktop::waitForPainted(qint64 id, int milliseconds) const {
-    QImage previous;
-    return WaitUntil(
-        [&] {
-            const QImage shot = grab(id);
-            const bool settled = !shot.isNull() && shot == previous;
-            previous = shot;
-            if (!settled)
-                return false;
-            const QRgb first = shot.pixel(0, 0);
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x)
-                    if (shot.pixel(x, y) != first)
-                        return true;
-            return false;
-        },
-        milliseconds);
+    return !WaitForSettledPicture([&] { return grab(id); }, ShowsMoreThanOneColor, milliseconds)
+                .isNull();
 }
 
 QString WaylandDesktop::clipboardText() const {
@@ -444,12 +413,7 @@ QStringList WaylandDesktop::clipboardTypes() const {
 
 void WaylandDesktop::offerPictureOnClipboard() {
     stopClipboardOwners();
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    const QByteArray png = SmallPngPicture();
     clipboardOwner_ = std::make_unique<QProcess>();
     clipboardOwner_->setProcessEnvironment(clientEnvironment());
     clipboardOwner_->start(

@@ -92,6 +92,13 @@ private:
 
     QByteArray sway(const QStringList& arguments) const;
     QProcessEnvironment compositorEnvironment() const;
+    // Writes a file into the compositor's folder, readable by the compositor's user; gives its
+    // path, or an empty one on failure.
+    QString writeCompositorFile(const QString& name, const QByteArray& text) const;
+    // Starts the compositor, as the unprivileged user under root, with its output logged to
+    // <program>.log, and waits until it runs and the files named (its sockets) are there.
+    bool launchCompositor(QStringList command, const QProcessEnvironment& environment,
+                          const QStringList& readyFiles);
     bool startSway();
     bool startWeston();
 
