@@ -4,11 +4,13 @@
 #include "clipboard.h"
 #include "colorlabel.h"
 #include "componenttext.h"
+#include "contrast.h"
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
 #include "modeltext.h"
 #include "numberfield.h"
+#include "pastedcolors.h"
 #include "program.h"
 #include "pushbutton.h"
 #include "singleinstance.h"
@@ -20,6 +22,14 @@ namespace {
 
 bool AcceptsFieldText(const QString& text) {
     return IsFieldText(text.toStdString());
+}
+
+PastedColors ReadPasted(const QString& text) {
+    return ParsePastedColors(text.toStdString());
+}
+
+bool LoadsColors(const QString& text) {
+    return ReadPasted(text).kind != PastedColors::Kind::None;
 }
 
 } // namespace
@@ -36,12 +46,18 @@ Form1::Form1()
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor(&AcceptsFieldText);
+            field->setPasteFilter(&LoadsColors);
+            slider->setPasteFilter(&LoadsColors);
             connect(slider, &VSlider::scrolled, this,
                     [this, group, component] { SliderScroll(group, component); });
             connect(slider, &VSlider::changed, this,
                     [this, group, component] { SliderChange(group, component); });
             connect(field, &NumberField::changed, this,
                     [this, group, component] { FieldChange(group, component); });
+            connect(field, &NumberField::pasteTaken, this,
+                    [this, group](const QString& text) { LoadPasted(group, text); });
+            connect(slider, &VSlider::pasteTaken, this,
+                    [this, group](const QString& text) { LoadPasted(group, text); });
         }
     }
 
@@ -53,6 +69,7 @@ Form1::Form1()
             &Form1::HelpClick);
     connect(control<PushButton>(QStringLiteral("about")), &QPushButton::clicked, this,
             &Form1::AboutClick);
+    ShowContrastNotes();
 }
 
 // The Help and About windows have no parent, so that they outlive a main window closed through
@@ -104,6 +121,43 @@ void Form1::RunPreview(int group) {
         &Form1::ShowBgColor, &Form1::ShowTextColor, &Form1::ShowLinkColor, &Form1::ShowVLinkColor,
         &Form1::ShowALinkColor};
     (this->*kProcedures[group])();
+    ShowContrastNotes();
+}
+
+void Form1::ShowContrastNotes() {
+    const Rgb background = GroupColor(0);
+    const Rgb text = GroupColor(1);
+    for (int group = 1; group < kGroupCount; ++group) {
+        const Rgb fore = GroupColor(group);
+        const std::string note =
+            group == 1 ? ContrastNote(fore, background) : LinkContrastNote(fore, background, text);
+        foreLabels_[group]->setNote(QString::fromStdString(note));
+    }
+}
+
+// A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
+// so the preview, the fields and the next Copy all follow from them.
+void Form1::LoadPasted(int group, const QString& text) {
+    const PastedColors pasted = ReadPasted(text);
+    if (pasted.kind == PastedColors::Kind::OneColor) {
+        LoadGroupColor(group, pasted.color);
+        return;
+    }
+    for (int g = 0; g < kGroupCount; ++g)
+        if (pasted.groups[g])
+            LoadGroupColor(g, *pasted.groups[g]);
+}
+
+void Form1::LoadGroupColor(int group, const Rgb& color) {
+    for (int component = 0; component < kComponentCount; ++component) {
+        VSlider* slider = sliders_[group][component];
+        if (slider->value() != color[component])
+            slider->setValue(color[component]);
+        else
+            // The bar already holds the value, so it raises nothing; a field left empty
+            // still shows what was loaded, as after any move of its bar.
+            SliderChange(group, component);
+    }
 }
 
 void Form1::ShowBgColor() {

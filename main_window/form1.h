@@ -40,6 +40,10 @@ private:
     void ShowALinkColor();
     void ShowForeColorOfGroup(int group);
     void RunPreview(int group);
+    void ShowContrastNotes();
+
+    void LoadPasted(int group, const QString& text);
+    void LoadGroupColor(int group, const Rgb& color);
 
     void CopyClick();
     void ExitClick();

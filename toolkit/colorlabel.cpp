@@ -28,6 +28,15 @@ QColor ColorLabel::backColor() const {
     return palette().color(QPalette::Window);
 }
 
+void ColorLabel::setNote(const QString& note) {
+    // Each change of the description is announced to an assistive tool; the bar that moved may
+    // leave this label's note as it was.
+    if (note == toolTip())
+        return;
+    setToolTip(note);
+    setAccessibleDescription(note);
+}
+
 void ColorLabel::setRoleColor(QPalette::ColorRole role, ColorValue color) {
     const QColor qcolor = ToQColor(color);
     // A background drag sets every label at each step. Qt already ignores a palette equal to

@@ -18,6 +18,8 @@ public:
     void setBackColor(ColorValue color);
     QColor foreColor() const;
     QColor backColor() const;
+    // What the label says of its colors when hovered and to screen readers; it paints nothing.
+    void setNote(const QString& note);
 
 private:
     void setRoleColor(QPalette::ColorRole role, ColorValue color);

@@ -1,5 +1,10 @@
 #include "numberfield.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QValidator>
 
 namespace plix {
@@ -48,6 +53,105 @@ void NumberField::assign(const QString& text) {
     if (text == this->text())
         return;
     setText(text);
+}
+
+bool NumberField::takesPaste(const QString& text) const {
+    return pasteFilter_ && !text.isEmpty() && pasteFilter_(text);
+}
+
+bool NumberField::offerPaste(const QString& text) {
+    if (isReadOnly() || !takesPaste(text))
+        return false;
+    emit pasteTaken(text);
+    return true;
+}
+
+void NumberField::pasteFromClipboard() {
+    if (!offerPaste(QGuiApplication::clipboard()->text()))
+        paste();
+}
+
+void NumberField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        // As QLineEdit reads it: on X11, Ctrl+Shift+Insert pastes the selection.
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const bool selection = event->key() == Qt::Key_Insert &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               clipboard->supportsSelection();
+        if (offerPaste(
+                clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste calls QLineEdit::paste(), which only inserts. Qt 6.4 names none of the
+    // menu's entries, so Paste is known by that connection, never by its translated caption,
+    // and given the field's own paste instead. Qt 6.4 connects it by the slot's signature,
+    // later releases by the member function.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+            connect(action, &QAction::triggered, this, &NumberField::pasteFromClipboard);
+            break;
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        offerPaste(clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+bool NumberField::wouldKeepDrop(const QString& text, QPoint at) {
+    if (isReadOnly() || text.isEmpty())
+        return false;
+    if (takesPaste(text))
+        return true;
+    // QLineEdit inserts a drop where it falls, leaving any selection in place.
+    return accepts(QString(this->text()).insert(cursorPositionAt(at), text));
+}
+
+void NumberField::dragMoveEvent(QDragMoveEvent* event) {
+    QLineEdit::dragMoveEvent(event);
+    // Only a copy is offered: the field never takes text away from where it came from.
+    if (wouldKeepDrop(event->mimeData()->text(), event->position().toPoint()) &&
+        (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void NumberField::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
+    // QLineEdit answers every drop it receives as the action proposed, a move included, also
+    // when its rule then refuses the text: a source that deletes what it moved would lose it.
+    if (!wouldKeepDrop(text, event->position().toPoint()) ||
+        !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    if (offerPaste(text)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void NumberField::onTextChanged(const QString& text) {

@@ -19,6 +19,11 @@ public:
     void setMaximumTextLength(int length);
     void setAcceptor(Acceptor acceptor) { acceptor_ = acceptor; }
     bool accepts(const QString& text) const;
+    // Every paste and drop is put to it first, whichever way it comes: the paste keys, the
+    // context menu, the middle button's selection, a drop. Text it takes is handed to
+    // pasteTaken() instead of being inserted; the rest is inserted under the field's rule, as
+    // typed text is.
+    void setPasteFilter(Acceptor takes) { pasteFilter_ = takes; }
 
     // Writes the text as a program does. Text equal to what the field holds leaves the caret
     // and any selection where the user put them; other text puts the caret at the end.
@@ -28,12 +33,26 @@ signals:
     // Unlike textChanged(), which comes before the rule is applied, this comes only for text
     // the field keeps.
     void changed();
+    void pasteTaken(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void onTextChanged(const QString& text);
+    bool takesPaste(const QString& text) const;
+    bool offerPaste(const QString& text);
+    void pasteFromClipboard();
+    // Whether a drop of the text at that place would be taken or kept, rather than refused.
+    bool wouldKeepDrop(const QString& text, QPoint at);
 
     int maxTextLength_ = 32767;
     Acceptor acceptor_ = nullptr;
+    Acceptor pasteFilter_ = nullptr;
     // The last text that met the rule: what a refused text is replaced by.
     QString acceptedText_;
 };

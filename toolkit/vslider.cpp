@@ -1,6 +1,9 @@
 #include "vslider.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -30,6 +33,17 @@ bool VSlider::event(QEvent* event) {
         setAttribute(Qt::WA_OpaquePaintEvent,
                      !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this));
     return handled;
+}
+
+void VSlider::keyPressEvent(QKeyEvent* event) {
+    if (pasteFilter_ && event->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (!text.isEmpty() && pasteFilter_(text))
+            emit pasteTaken(text);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void VSlider::paintEvent(QPaintEvent* event) {

@@ -13,14 +13,22 @@ class VSlider : public QScrollBar {
     Q_OBJECT
 
 public:
+    using PasteFilter = bool (*)(const QString&);
+
     explicit VSlider(QWidget* parent = nullptr);
+
+    // The paste keys, pressed while the bar has the focus, put the clipboard's text to it; text
+    // it takes is handed to pasteTaken(). A bar inserts nothing of its own.
+    void setPasteFilter(PasteFilter takes) { pasteFilter_ = takes; }
 
 signals:
     void changed();
     void scrolled();
+    void pasteTaken(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Fusion draws no focus mark on scroll bars; a keyboard user must see which one the arrow
     // keys move. The mark is drawn inside the bar, so its size and place stay as laid out.
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +39,7 @@ private:
     void onSliderReleased();
 
     int valueAtPress_ = 0;
+    PasteFilter pasteFilter_ = nullptr;
 };
 
 } // namespace plix

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "colorgroup.h"
+
+#include <string>
+
+namespace plix {
+
+// WCAG 2.x relative luminance of an sRGB color, from 0 (black) to 1 (white).
+double RelativeLuminance(const Rgb& color);
+
+// WCAG 2.x contrast ratio of two colors, from 1 to 21, whichever is lighter.
+double ContrastRatio(const Rgb& a, const Rgb& b);
+
+// The ratio in hundredths, cut and never rounded up: a color that shows 4.50:1 really reaches
+// 4.5:1. 447 for 4.4784:1.
+int ContrastHundredths(double ratio);
+
+// "4.47:1", from the hundredths.
+std::string ContrastRatioText(double ratio);
+
+// What WCAG 2.x asks of text on its background, in hundredths of the ratio.
+inline constexpr int kNormalTextAA = 450;
+inline constexpr int kNormalTextAAA = 700;
+inline constexpr int kLargeTextAA = 300;
+inline constexpr int kLargeTextAAA = 450;
+// Links told from the text by color alone: their contrast with the text (technique G183).
+inline constexpr int kLinkAgainstText = 300;
+
+// What a preview label says of its colors, for its tooltip and for screen readers: its
+// contrast with the background and the levels it meets, and for a link its contrast with the
+// text color. A link's note has two lines.
+std::string ContrastNote(const Rgb& fore, const Rgb& background);
+std::string LinkContrastNote(const Rgb& link, const Rgb& background, const Rgb& text);
+
+} // namespace plix

@@ -1,0 +1,222 @@
+#include "contrast.h"
+#include "pastedcolors.h"
+
+#include <QTest>
+
+using namespace plix;
+
+Q_DECLARE_METATYPE(plix::Rgb)
+
+namespace {
+
+// How a test row writes what a paste gives: "none", "#RRGGBB" for a lone color, or the five
+// groups of a tag as "RRGGBB" or "-" for a group the tag leaves alone, blank-separated.
+QString Describe(const PastedColors& pasted) {
+    const auto hex = [](const Rgb& rgb) {
+        return QStringLiteral("%1%2%3")
+            .arg(rgb.red, 2, 16, QLatin1Char('0'))
+            .arg(rgb.green, 2, 16, QLatin1Char('0'))
+            .arg(rgb.blue, 2, 16, QLatin1Char('0'))
+            .toUpper();
+    };
+    switch (pasted.kind) {
+    case PastedColors::Kind::None:
+        return QStringLiteral("none");
+    case PastedColors::Kind::OneColor:
+        return u'#' + hex(pasted.color);
+    case PastedColors::Kind::BodyTag:
+        break;
+    }
+    QStringList groups;
+    for (const std::optional<Rgb>& group : pasted.groups)
+        groups << (group ? hex(*group) : QStringLiteral("-"));
+    return groups.join(u' ');
+}
+
+} // namespace
+
+class TestPastedColors : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void tagInsideALargePage();
+    void contrast_data();
+    void contrast();
+    void notes_data();
+    void notes();
+};
+
+void TestPastedColors::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gives");
+
+    // A lone color, for the group it is pasted into.
+    QTest::newRow("six digits") << "#336699"
+                                << "#336699";
+    QTest::newRow("lower-case digits") << "#aBcDeF"
+                                       << "#ABCDEF";
+    QTest::newRow("three digits double") << "#abc"
+                                         << "#AABBCC";
+    QTest::newRow("blanks around") << " \t#0A0B0C\n"
+                                   << "#0A0B0C";
+    QTest::newRow("black and white") << "#000"
+                                     << "#000000";
+    QTest::newRow("no hash is no lone color") << "336699"
+                                              << "none";
+    QTest::newRow("five digits") << "#12345"
+                                 << "none";
+    QTest::newRow("seven digits") << "#1234567"
+                                  << "none";
+    QTest::newRow("four digits") << "#1234"
+                                 << "none";
+    QTest::newRow("not hex") << "#12345G"
+                             << "none";
+    QTest::newRow("two hashes") << "##123456"
+                                << "none";
+    QTest::newRow("color name") << "red"
+                                << "none";
+    QTest::newRow("legacy nonsense") << "chucknorris"
+                                     << "none";
+    QTest::newRow("css rgb") << "rgb(1, 2, 3)"
+                             << "none";
+    QTest::newRow("lone color inside other text") << "color: #336699;"
+                                                  << "none";
+    QTest::newRow("blank inside") << "#336 699"
+                                  << "none";
+    QTest::newRow("digits") << "12"
+                            << "none";
+    QTest::newRow("empty") << ""
+                           << "none";
+
+    // A body tag, for the groups it names.
+    QTest::newRow("own copied tag")
+        << "<body bgcolor=#0080FF text=#FFFF00 link=#0000EE vlink=#551A8B alink=#0A050F></body>"
+        << "0080FF FFFF00 0000EE 551A8B 0A050F";
+    QTest::newRow("double quotes, any order") << R"(<body text="#336699" bgcolor="#FFFFFF">)"
+                                              << "FFFFFF 336699 - - -";
+    QTest::newRow("single quotes and no hash") << "<body link='0000ee' vlink='551a8b'>"
+                                               << "- - 0000EE 551A8B -";
+    QTest::newRow("tag and names in any case") << "<BODY BGCOLOR=#abc ALink=#F00>"
+                                               << "AABBCC - - - FF0000";
+    QTest::newRow("blanks inside quotes and around =")
+        << "<body bgcolor = \" #123456 \"\n text\t=\t'#654321'>"
+        << "123456 654321 - - -";
+    QTest::newRow("other attributes passed over")
+        << R"x(<body class="page" onload="go()" data-x=1 bgcolor=#010203 hidden>)x"
+        << "010203 - - - -";
+    QTest::newRow("first of two of one name") << "<body text=#111111 text=#222222>"
+                                              << "- 111111 - - -";
+    QTest::newRow("self-closing slash") << "<body bgcolor='#123'/>"
+                                        << "112233 - - - -";
+    // As in HTML, an unquoted value runs on to the next blank or ">".
+    QTest::newRow("unquoted value takes the slash") << "<body bgcolor=#123/>"
+                                                    << "none";
+    QTest::newRow("body of a whole page")
+        << "<!DOCTYPE html>\n<html><head><title>x</title></head>\n"
+           "<body bgcolor=\"#000000\" text=\"#FFFFFF\">\n<p>hi</p>\n</body></html>"
+        << "000000 FFFFFF - - -";
+    QTest::newRow("first body tag of a page") << "<body text=#111><p></p><body text=#222>"
+                                              << "- 111111 - - -";
+    QTest::newRow("tag inside a comment passed over")
+        << "<!-- <body text=#999999> --><body text=#111111>"
+        << "- 111111 - - -";
+    QTest::newRow("no colors named") << "<body>"
+                                     << "- - - - -";
+    QTest::newRow("tbody is no body") << "<tbody bgcolor=#123456>"
+                                      << "none";
+    QTest::newRow("bodyx is no body") << "<bodyx bgcolor=#123456>"
+                                      << "none";
+    QTest::newRow("color name refused") << "<body bgcolor=red>"
+                                        << "none";
+    QTest::newRow("rgb refused") << "<body bgcolor=\"rgb(1,2,3)\">"
+                                 << "none";
+    QTest::newRow("five digits refused") << "<body bgcolor=#12345>"
+                                         << "none";
+    QTest::newRow("seven digits refused") << "<body bgcolor=#1234567>"
+                                          << "none";
+    QTest::newRow("chucknorris refused") << "<body bgcolor=chucknorris>"
+                                         << "none";
+    QTest::newRow("one bad attribute among good ones")
+        << "<body bgcolor=#FFFFFF text=#000000 link=blue vlink=#551A8B>"
+        << "none";
+    QTest::newRow("color attribute without a value") << "<body bgcolor text=#000>"
+                                                     << "none";
+    QTest::newRow("empty value") << "<body bgcolor=\"\">"
+                                 << "none";
+    QTest::newRow("tag never closed") << "<body bgcolor=#FFFFFF"
+                                      << "none";
+    QTest::newRow("quote never closed") << "<body bgcolor=\"#FFFFFF>"
+                                        << "none";
+    QTest::newRow("comment never closed") << "<!-- <body bgcolor=#FFFFFF>"
+                                          << "none";
+}
+
+void TestPastedColors::parse() {
+    QFETCH(QString, text);
+    QFETCH(QString, gives);
+    QCOMPARE(Describe(ParsePastedColors(text.toStdString())), gives);
+}
+
+void TestPastedColors::tagInsideALargePage() {
+    const std::string filler(512 * 1024, 'x');
+    const std::string page = "<html><head><style>" + filler + "</style></head>" +
+                             "<body bgcolor=#102030 vlink=#405060>" + filler + "</body></html>";
+    QCOMPARE(Describe(ParsePastedColors(page)), QStringLiteral("102030 - - 405060 -"));
+    QCOMPARE(Describe(ParsePastedColors(filler + filler + " <p>")), QStringLiteral("none"));
+}
+
+void TestPastedColors::contrast_data() {
+    QTest::addColumn<Rgb>("fore");
+    QTest::addColumn<Rgb>("back");
+    QTest::addColumn<QString>("ratio");
+    const Rgb white{255, 255, 255};
+    const Rgb black{0, 0, 0};
+    QTest::newRow("black on white") << black << white << "21.00:1";
+    QTest::newRow("white on black") << white << black << "21.00:1";
+    QTest::newRow("same color") << Rgb{51, 102, 153} << Rgb{51, 102, 153} << "1.00:1";
+    QTest::newRow("767676 on white passes AA") << Rgb{0x76, 0x76, 0x76} << white << "4.54:1";
+    QTest::newRow("777777 on white is cut, not rounded up")
+        << Rgb{0x77, 0x77, 0x77} << white << "4.47:1";
+    QTest::newRow("link 0000EE against black text") << Rgb{0, 0, 0xEE} << black << "2.23:1";
+    QTest::newRow("pure red on white") << Rgb{255, 0, 0} << white << "3.99:1";
+    QTest::newRow("below the linear knee") << Rgb{10, 10, 10} << black << "1.06:1";
+}
+
+void TestPastedColors::contrast() {
+    QFETCH(Rgb, fore);
+    QFETCH(Rgb, back);
+    QFETCH(QString, ratio);
+    QCOMPARE(QString::fromStdString(ContrastRatioText(ContrastRatio(fore, back))), ratio);
+}
+
+void TestPastedColors::notes_data() {
+    QTest::addColumn<Rgb>("fore");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("black meets everything")
+        << Rgb{0, 0, 0}
+        << "Contrast with the background 21.00:1: normal text AA and AAA, large text AA and AAA.";
+    QTest::newRow("767676 meets AA, and large text AAA")
+        << Rgb{0x76, 0x76, 0x76}
+        << "Contrast with the background 4.54:1: normal text AA, large text AA and AAA.";
+    QTest::newRow("777777 fails AA for normal text")
+        << Rgb{0x77, 0x77, 0x77}
+        << "Contrast with the background 4.47:1: normal text below AA, large text AA.";
+    QTest::newRow("white on white meets nothing")
+        << Rgb{255, 255, 255}
+        << "Contrast with the background 1.00:1: normal text below AA, large text below AA.";
+}
+
+void TestPastedColors::notes() {
+    QFETCH(Rgb, fore);
+    QFETCH(QString, note);
+    const Rgb white{255, 255, 255};
+    QCOMPARE(QString::fromStdString(ContrastNote(fore, white)), note);
+    // A link says the same, then how it stands against black text.
+    const QString link = QString::fromStdString(LinkContrastNote(fore, white, Rgb{0, 0, 0}));
+    QVERIFY2(link.startsWith(note + u'\n'), qPrintable(link));
+}
+
+QTEST_GUILESS_MAIN(TestPastedColors)
+#include "tst_pastedcolors.moc"
