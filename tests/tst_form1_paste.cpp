@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolTip>
 
 using namespace plix;
 using plix::test::Form1Fixture;
@@ -85,6 +86,7 @@ private slots:
     void contrastNotes_data();
     void contrastNotes();
     void notesFollowEverySliderStep();
+    void hoverShowsTheNote();
 
 private:
     void paste(Way way, int group, const QString& text);
@@ -325,7 +327,10 @@ void TestForm1Paste::contrastNotes() {
     const QList<ColorLabel*> labels = f_->previewLabels();
     for (int i = 0; i < labels.size(); ++i) {
         QCOMPARE(labels[i]->toolTip(), notes[i]);
-        QCOMPARE(Description(labels[i]), notes[i]);
+        // A screen reader hears what the label shows, then the note.
+        QVERIFY2(Description(labels[i]).endsWith(u'\n' + notes[i]),
+                 qPrintable(Description(labels[i])));
+        QVERIFY(Description(labels[i]).startsWith(QStringLiteral("Preview of the ")));
     }
 }
 
@@ -339,14 +344,24 @@ void TestForm1Paste::notesFollowEverySliderStep() {
         backgroundGreen->setValue(value);
         QVERIFY(Description(text) != last);
         last = Description(text);
-        QCOMPARE(link->toolTip().section(u'\n', 0, 0), last);
+        QVERIFY(last.endsWith(text->toolTip()));
+        QCOMPARE(link->toolTip().section(u'\n', 0, 0), text->toolTip());
     }
     // Text and link drawn alike: the link's contrast with the text follows the text's bars.
     QVERIFY(link->toolTip().endsWith(QStringLiteral("text 1.00:1: below 3:1.")));
     textRed->setValue(255);
     QVERIFY2(!link->toolTip().endsWith(QStringLiteral("text 1.00:1: below 3:1.")),
              qPrintable(link->toolTip()));
-    QCOMPARE(Description(link), link->toolTip());
+    QVERIFY(Description(link).endsWith(link->toolTip()));
+}
+
+void TestForm1Paste::hoverShowsTheNote() {
+    ColorLabel* link = f_->label("txtcolor2");
+    QVERIFY(!QToolTip::isVisible());
+    QTest::mouseMove(link, link->rect().center());
+    QTest::mouseMove(link, link->rect().center() + QPoint(2, 1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), link->toolTip());
 }
 
 QTEST_MAIN(TestForm1Paste)

@@ -33,8 +33,13 @@ void ColorLabel::setNote(const QString& note) {
     // leave this label's note as it was.
     if (note == toolTip())
         return;
+    // The layout's description says what the label shows; the note follows it.
+    if (!described_) {
+        summary_ = accessibleDescription();
+        described_ = true;
+    }
     setToolTip(note);
-    setAccessibleDescription(note);
+    setAccessibleDescription(summary_.isEmpty() ? note : summary_ + u'\n' + note);
 }
 
 void ColorLabel::setRoleColor(QPalette::ColorRole role, ColorValue color) {

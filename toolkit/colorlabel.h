@@ -23,6 +23,9 @@ public:
 
 private:
     void setRoleColor(QPalette::ColorRole role, ColorValue color);
+
+    bool described_ = false;
+    QString summary_;
 };
 
 } // namespace plix

@@ -27,6 +27,11 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->internalWinId() != destroyed->window || !window->isVisible())
             continue;
+        // Only the program's own windows. Qt makes and unmakes the native windows of tooltips
+        // and menus as it shows them, and the destruction of an earlier one can be reported
+        // under the id the one on the screen now has: closing it would hide every tooltip.
+        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)
+            continue;
         // Closed once this event is done with, as a frame's close box would close it.
         QTimer::singleShot(0, window, &QWidget::close);
     }

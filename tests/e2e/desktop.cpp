@@ -256,6 +256,19 @@ void Desktop::setClipboardText(const QString& text) {
     WaitUntil([&] { return clipboardText() == text; });
 }
 
+void Desktop::setPrimarySelectionText(const QString& text) {
+    Run(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-i")},
+        text.toUtf8());
+    QVERIFY2(WaitUntil([&] {
+                 return QString::fromUtf8(Run(QStringLiteral("xclip"),
+                                              {QStringLiteral("-selection"),
+                                               QStringLiteral("primary"), QStringLiteral("-o")})) ==
+                        text;
+             }),
+             "the primary selection holds the text");
+}
+
 QStringList Desktop::clipboardTargets() const {
     return QString::fromUtf8(ReadClipboard({QStringLiteral("-t"), QStringLiteral("TARGETS")}))
         .split(u'\n', Qt::SkipEmptyParts);

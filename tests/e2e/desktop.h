@@ -85,6 +85,8 @@ public:
     QString clipboardText() const;
     // Puts text on the clipboard from another process and waits until it is offered.
     void setClipboardText(const QString& text);
+    // Selects text in another program: the primary selection that the middle button pastes.
+    void setPrimarySelectionText(const QString& text);
     QStringList clipboardTargets() const;
     // Puts a PNG picture on the clipboard from another process, as an image editor would.
     void offerPictureOnClipboard();

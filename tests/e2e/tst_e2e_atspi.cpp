@@ -28,6 +28,8 @@ private slots:
     void cleanupTestCase();
     void textSetThroughAtSpi_data();
     void textSetThroughAtSpi();
+    void contrastReadAfterChanges_data();
+    void contrastReadAfterChanges();
 
 private:
     QString fieldText() const;
@@ -116,6 +118,37 @@ void TestEndToEndAtSpi::textSetThroughAtSpi() {
     // The slider agrees with the field whatever came in.
     QVERIFY2(WaitUntil([&] { return sliderValue() == shown.toDouble(); }),
              qPrintable(QString::number(sliderValue())));
+}
+
+void TestEndToEndAtSpi::contrastReadAfterChanges_data() {
+    QTest::addColumn<QString>("backgroundRed");
+    QTest::addColumn<QString>("description"); // of the Text label, as a screen reader hears it
+    QTest::newRow("cyan background")
+        << "0"
+        << "Contrast with the background 16.74:1: normal text AA and AAA, large text AA "
+           "and AAA.";
+    QTest::newRow("white background")
+        << "255"
+        << "Contrast with the background 21.00:1: normal text AA and AAA, large text AA "
+           "and AAA.";
+}
+
+void TestEndToEndAtSpi::contrastReadAfterChanges() {
+    QFETCH(QString, backgroundRed);
+    QFETCH(QString, description);
+    const auto label = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("txtcolor"));
+    QVERIFY2(label, "the Text label is on the accessibility bus");
+    const QDBusMessage reply = bus_.call(field_, QStringLiteral("org.a11y.atspi.EditableText"),
+                                         QStringLiteral("SetTextContents"), {backgroundRed});
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    QString heard;
+    QVERIFY2(WaitUntil([&] {
+                 heard = bus_.property(*label, QStringLiteral("org.a11y.atspi.Accessible"),
+                                       QStringLiteral("Description"))
+                             .toString();
+                 return heard.endsWith(u'\n' + description);
+             }),
+             qPrintable(heard));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndAtSpi)

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using plix::e2e::Desktop;
+using plix::e2e::WaitUntil;
 
 namespace {
 
@@ -89,6 +90,8 @@ private slots:
     void badInputRefused_data();
     void badInputRefused();
     void pictureReplaced();
+    void pastedColorsLoad_data();
+    void pastedColorsLoad();
     void exitClosesEverything();
     void frameCloseLeavesHelpRunning();
 
@@ -302,6 +305,60 @@ void TestEndToEndMain::pictureReplaced() {
     const QStringList targets = desktop_->clipboardTargets();
     QVERIFY2(!targets.contains(QStringLiteral("image/png")), qPrintable(targets.join(' ')));
     QVERIFY(!targets.filter(QStringLiteral("image/")).size());
+}
+
+void TestEndToEndMain::pastedColorsLoad_data() {
+    QTest::addColumn<QString>("control"); // clicked first, where the paste goes
+    QTest::addColumn<QString>("keys");    // none: the middle button pastes the selection
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("a page's body tag into a field with Ctrl+V")
+        << "GreenText3"
+        << "ctrl+v"
+        << "<html><head><title>Home</title></head>\n<BODY bgcolor='#336699' Text=\"fc0\" "
+           "class=home>\n<p>Hello</p></body></html>"
+        << "<body bgcolor=#336699 text=#FFCC00 link=#000000 vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a color onto a slider with Shift+Insert")
+        << "hsbgreen4"
+        << "shift+Insert"
+        << "#0a0B0c" << DefaultWith("vlink=#000000", "vlink=#0A0B0C");
+    QTest::newRow("the selection into a field with the middle button")
+        << "BlueText5"
+        << ""
+        << "  #abc\n"
+        << DefaultWith("alink=#000000", "alink=#AABBCC");
+    QTest::newRow("a bad tag refused") << "RedText2"
+                                       << "ctrl+v"
+                                       << "<body bgcolor=#FFFFFF text=navy>" << kDefaultTag;
+}
+
+void TestEndToEndMain::pastedColorsLoad() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    const QRect place = PlaceOf(LayoutWindow::Main, control.toLatin1().constData());
+    if (control.startsWith(u"hsb")) {
+        // The upper arrow of a bar at 0 gives it the focus and leaves it at 0.
+        desktop_->click(window_, {place.center().x(), place.top() + place.width() / 2});
+    } else if (keys.isEmpty()) {
+        desktop_->setPrimarySelectionText(text);
+        desktop_->click(window_, place.center(), 2);
+    } else {
+        desktop_->click(window_, place.center());
+    }
+    if (!keys.isEmpty()) {
+        desktop_->setClipboardText(text);
+        QCOMPARE(desktop_->clipboardText(), text);
+        desktop_->key(keys);
+    }
+    // Copy at once: the program reads the clipboard when it takes the keys, so the clipboard
+    // keeps the pasted text until Copy replaces it.
+    desktop_->click(window_, kCopy);
+    QString copied;
+    QVERIFY(WaitUntil(
+        [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != text; }));
+    QCOMPARE(copied, tag);
 }
 
 void TestEndToEndMain::exitClosesEverything() {

@@ -93,6 +93,8 @@ private slots:
     void keysAndTabOrder();
     void typingIntoFields();
     void copyGivesPlainText();
+    void pastedColorsLoad_data();
+    void pastedColorsLoad();
     void infoWindows_data();
     void infoWindows();
     void okAndFrameClose();
@@ -225,6 +227,48 @@ void TestEndToEndWayland::copyGivesPlainText() {
         QVERIFY2(type.startsWith(QLatin1String("text/plain")) || type == u"UTF8_STRING" ||
                      type == u"STRING" || type == u"TEXT",
                  qPrintable(types.join(u", ")));
+}
+
+void TestEndToEndWayland::pastedColorsLoad_data() {
+    QTest::addColumn<QString>("control"); // clicked first, where the paste goes
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("a page's body tag into a field with Ctrl+V")
+        << "GreenText3"
+        << "ctrl+v"
+        << "<html><head><title>Home</title></head>\n<BODY bgcolor='#336699' Text=\"fc0\" "
+           "class=home>\n<p>Hello</p></body></html>"
+        << "<body bgcolor=#336699 text=#FFCC00 link=#000000 vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a color onto a slider with Shift+Insert")
+        << "hsbgreen4"
+        << "shift+Insert"
+        << "#0a0B0c" << DefaultWith("vlink=#000000", "vlink=#0A0B0C");
+    QTest::newRow("a bad tag refused") << "RedText2"
+                                       << "ctrl+v"
+                                       << "<body bgcolor=#FFFFFF text=navy>" << kDefaultTag;
+}
+
+void TestEndToEndWayland::pastedColorsLoad() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    const QRect place = PlaceOf(LayoutWindow::Main, control.toLatin1().constData());
+    // The upper arrow of a bar at 0 gives it the focus and leaves it at 0.
+    desktop_->click(main_, control.startsWith(u"hsb")
+                               ? QPoint(place.center().x(), place.top() + place.width() / 2)
+                               : place.center());
+    desktop_->setClipboardText(text);
+    QCOMPARE(desktop_->clipboardText(), text);
+    desktop_->key(keys);
+    // Copy at once: the program reads the clipboard when it takes the keys, so the clipboard
+    // keeps the pasted text until Copy replaces it.
+    desktop_->click(main_, kCopy);
+    QString copied;
+    QVERIFY(WaitUntil(
+        [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != text; }));
+    QCOMPARE(copied, tag);
 }
 
 void TestEndToEndWayland::infoWindows_data() {
