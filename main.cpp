@@ -1,10 +1,14 @@
 #include "form1.h"
 #include "platformstartguard.h"
 #include "program.h"
+#include "sessionbuscheck.h"
+#include "threadshortage.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    plix::SessionBusCheck::Run();
+    plix::ThreadShortage::Prepare();
     plix::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.release();

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/resource.h>
+
 // Xlib's macros clash with Qt's names, so it comes last.
 #include <X11/Xlib.h>
 
@@ -97,16 +99,30 @@ QByteArray ReadClipboard(const QStringList& extra) {
 
 } // namespace
 
-void Desktop::startProgram(const QProcessEnvironment& environment) {
+std::unique_ptr<QProcess> StartProgram(const QProcessEnvironment& environment,
+                                       const ProgramStart& how) {
     const QString path = qEnvironmentVariable("PLIX_BODY");
     if (path.isEmpty())
         qFatal("PLIX_BODY must name the program under test");
-    program_ = std::make_unique<QProcess>();
-    program_->setProcessChannelMode(QProcess::ForwardedChannels);
-    program_->setProcessEnvironment(environment);
-    program_->start(path, {});
-    if (!program_->waitForStarted(5000))
+    auto program = std::make_unique<QProcess>();
+    program->setProcessChannelMode(how.keepErrors ? QProcess::ForwardedOutputChannel
+                                                  : QProcess::ForwardedChannels);
+    program->setProcessEnvironment(environment);
+    if (how.addressSpaceKiB != 0) {
+        const rlim_t bytes = rlim_t(how.addressSpaceKiB) * 1024;
+        program->setChildProcessModifier([bytes] {
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    program->start(path, {});
+    if (!program->waitForStarted(5000))
         qFatal("could not start %s", qPrintable(path));
+    return program;
+}
+
+void Desktop::startProgram(const QProcessEnvironment& environment, const ProgramStart& how) {
+    program_ = StartProgram(environment, how);
 }
 
 bool Desktop::programRunning() const {

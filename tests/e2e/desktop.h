@@ -44,6 +44,16 @@ QByteArray SmallPngPicture();
 // folder is given.
 void KeepForLooking(const QImage& picture, const QString& name);
 
+// How the program under test is started, beyond its environment.
+struct ProgramStart {
+    quint64 addressSpaceKiB = 0; // a limit of its own on its address space (ulimit -v); 0: none
+    bool keepErrors = false;     // what it prints on stderr is kept to be read, not passed on
+};
+
+// Starts the built program, the path of which the build passes in PLIX_BODY.
+std::unique_ptr<QProcess> StartProgram(const QProcessEnvironment& environment,
+                                       const ProgramStart& how);
+
 // The program under test in a real X server, seen and driven from outside as a person would:
 // xdotool for the mouse and keyboard, xwininfo for geometry, xclip for the clipboard.
 class Desktop {
@@ -51,7 +61,8 @@ public:
     // Starts the built program, the path of which the build passes in PLIX_BODY, in the given
     // environment or else the test's own.
     void
-    startProgram(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+    startProgram(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                 const ProgramStart& how = {});
     QProcess& program() { return *program_; }
     bool programRunning() const;
     bool waitForProgramExit(int milliseconds = 10000);

@@ -242,19 +242,11 @@ QProcessEnvironment WaylandDesktop::clientEnvironment() const {
     return environment;
 }
 
-void WaylandDesktop::startProgram(const QProcessEnvironment& extra) {
-    const QString path = qEnvironmentVariable("PLIX_BODY");
-    if (path.isEmpty())
-        qFatal("PLIX_BODY must name the program under test");
+void WaylandDesktop::startProgram(const QProcessEnvironment& extra, const ProgramStart& how) {
     QProcessEnvironment environment = clientEnvironment();
     for (const QString& name : extra.keys())
         environment.insert(name, extra.value(name));
-    program_ = std::make_unique<QProcess>();
-    program_->setProcessChannelMode(QProcess::ForwardedChannels);
-    program_->setProcessEnvironment(environment);
-    program_->start(path, {});
-    if (!program_->waitForStarted(5000))
-        qFatal("could not start %s", qPrintable(path));
+    program_ = StartProgram(environment, how);
 }
 
 bool WaylandDesktop::programRunning() const {

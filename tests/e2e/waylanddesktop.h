@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "desktop.h"
+
 #include <memory>
 
 namespace plix::e2e {
@@ -51,7 +53,8 @@ public:
 
     // Starts the program, the path of which the build passes in PLIX_BODY, with the given
     // variables added to the client environment.
-    void startProgram(const QProcessEnvironment& extra = {});
+    void startProgram(const QProcessEnvironment& extra = {}, const ProgramStart& how = {});
+    QProcess& program() { return *program_; }
     bool programRunning() const;
     bool waitForProgramExit(int milliseconds = 10000);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace plix {
+
+// Qt paints large fills and scales images on a pool of threads and waits for them. Where the
+// system refuses a thread (an address-space limit, `ulimit -v`, is the common cause), Qt says
+// "QThread::start: Thread creation error" and then waits for ever for work that never starts:
+// the window freezes, or never appears when the thread that reads the display's events is the
+// one refused. This makes threads cheaper where the address space is limited, so the program
+// works under tighter limits, and ends it with one line and status 1 as soon as Qt is refused
+// a thread all the same.
+class ThreadShortage {
+public:
+    // Run before the application object is made.
+    static void Prepare();
+
+    // The line printed for a refused thread, before the reason the system gave.
+    static const char* Explanation();
+};
+
+} // namespace plix
