@@ -171,11 +171,8 @@ void TestInstall::debianPackage() {
     // The Qt libraries from the linked program, and the font the layouts are drawn with.
     for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "fonts-liberation"})
         QVERIFY2(depends.output.contains(QLatin1String(package)), qPrintable(depends.output));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Tied to the Qt it was built with, whose private data it uses on Wayland.
-    QVERIFY2(depends.output.contains(QLatin1String("qt6-base-abi (= " QT_VERSION_STR ")")),
-             qPrintable(depends.output));
-#endif
+    // Built on Qt's public API alone, it is tied to no exact Qt.
+    QVERIFY2(!depends.output.contains(QLatin1String("qt6-base-abi")), qPrintable(depends.output));
     const Result recommends =
         Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb_, QStringLiteral("Recommends")});
     QVERIFY2(recommends.output.contains(QLatin1String("qt6-wayland")),

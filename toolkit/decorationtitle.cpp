@@ -2,41 +2,37 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTextDocument>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// QWindow's copy of the title can be set only through QWindow::setTitle(), which tells the
-// compositor as well; this Qt's own data is reached instead. The build pins the program to the
-// Qt it was built with.
-#include <QtGui/private/qwindow_p.h>
-#define PLIX_DECORATION_READS_RICH_TEXT 1
-#endif
-
 namespace plix {
+
+bool DecorationTitle::QtReadsTitlesAsRichText() {
+    // The plugin that draws the title bar is the running Qt's, whatever Qt this was built with.
+    return QLibraryInfo::version() < QVersionNumber(6, 6, 2);
+}
 
 QString DecorationTitle::PlainForDecoration(const QString& title) {
     if (!Qt::mightBeRichText(title))
         return title;
-    constexpr QChar kZeroWidthSpace(0x200B);
+    constexpr QChar kSoftHyphen(0x00AD);
     QString plain;
     plain.reserve(title.size() + 4);
     for (QChar c : title) {
         plain += c;
         if (c == u'<' || c == u'&')
-            plain += kZeroWidthSpace;
+            plain += kSoftHyphen;
     }
     return plain;
 }
 
 void DecorationTitle::Install(QWidget* window) {
-#ifdef PLIX_DECORATION_READS_RICH_TEXT
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        QtReadsTitlesAsRichText())
         new DecorationTitle(window);
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 DecorationTitle::DecorationTitle(QWidget* window)
@@ -50,36 +46,24 @@ bool DecorationTitle::eventFilter(QObject* watched, QEvent* event) {
         window_->windowHandle()) {
         handle_ = window_->windowHandle();
         handle_->installEventFilter(this);
-        // Comes before the platform window hides, and so before it may be shown again.
-        connect(handle_, &QWindow::visibleChanged, this, &DecorationTitle::visibilityChanged);
-    } else if (watched == handle_ && event->type() == QEvent::Expose && trueTitle_.isNull()) {
-        // The first expose comes once the surface is made and has been sent its title, and
-        // before anything, the decoration included, is painted.
-        giveDecorationItsTitle();
-    } else if (watched == window_ && event->type() == QEvent::WindowTitleChange &&
-               !trueTitle_.isNull()) {
-        // QWindow::setTitle() has just told the compositor; the decoration still gets its copy.
-        giveDecorationItsTitle();
+    } else if (watched == handle_ && event->type() == QEvent::Expose) {
+        // By the first expose the compositor has said who draws the title bar; it may say so
+        // again later, and the window's frame margins follow.
+        follow();
+    } else if (watched == window_ && event->type() == QEvent::WindowTitleChange && handle_) {
+        // QWidget::setWindowTitle() has just given QWindow the exact title.
+        follow();
     }
     return false;
 }
 
-void DecorationTitle::visibilityChanged(bool visible) {
-#ifdef PLIX_DECORATION_READS_RICH_TEXT
-    if (!visible && !trueTitle_.isNull()) {
-        QWindowPrivate::get(handle_)->windowTitle = trueTitle_;
-        trueTitle_ = QString();
-    }
-#else
-    Q_UNUSED(visible);
-#endif
-}
-
-void DecorationTitle::giveDecorationItsTitle() {
-#ifdef PLIX_DECORATION_READS_RICH_TEXT
-    trueTitle_ = handle_->title();
-    QWindowPrivate::get(handle_)->windowTitle = PlainForDecoration(trueTitle_);
-#endif
+void DecorationTitle::follow() {
+    // Qt's own title bar is the only frame a Wayland client has.
+    const bool qtDrawsTitleBar = !handle_->frameMargins().isNull();
+    const QString wanted =
+        qtDrawsTitleBar ? PlainForDecoration(window_->windowTitle()) : window_->windowTitle();
+    if (handle_->title() != wanted)
+        handle_->setTitle(wanted);
 }
 
 } // namespace plix

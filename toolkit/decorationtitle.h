@@ -9,25 +9,31 @@ class QWindow;
 namespace plix {
 
 // Where Qt draws a window's title bar itself (Wayland compositors that leave decorations to
-// their clients, such as GNOME's and weston), Qt before 6.8 draws the title as text of automatic
-// format, so a title that looks like markup loses its tags: "Plix <body>" shows as "Plix". The
-// compositor is told the title exactly; only the decoration's copy is the problem.
+// their clients, such as GNOME's and weston), qtwayland's bradient decoration before 6.6.2 and
+// 6.7.0 draws the title as text of automatic format, so a title that looks like markup loses its
+// tags: "Plix <body>" shows as "Plix". Fixed upstream by qtwayland commit 5b6a7eeb ("bradient:
+// Explicitly set Qt::PlainText textFormat"), first released in 6.6.2 and 6.7.0.
 //
-// The platform window sends the title when it is shown; the decoration reads QWindow's copy
-// whenever it paints, from the first expose on. So at that first expose QWindow's copy is swapped
-// for one that looks the same and that no rich-text check reads as markup, without a word to the
-// compositor, and the true one is put back when the window hides, before it can show again.
+// With such a Qt, while Qt draws the window's title bar, the window's QWindow is given a title
+// that draws exactly the same and that no rich-text check reads as markup; the compositor and
+// window lists receive that title too. The widget's own title, which accessibility and the
+// program read, stays exact. Where the compositor draws the title bar, or Qt is fixed, nothing
+// is changed.
 class DecorationTitle : public QObject {
     Q_OBJECT
 
 public:
-    // Looks after a top-level window's title where Qt's decoration needs it; elsewhere, and with
-    // a Qt that draws titles as plain text, it does nothing.
+    // Looks after a top-level window's title where Qt's decoration needs it; elsewhere it does
+    // nothing.
     static void Install(QWidget* window);
+    // Whether the running Qt's decoration reads titles as rich text.
+    static bool QtReadsTitlesAsRichText();
 
     // A title that reads as plain text to Qt::mightBeRichText() and draws exactly as the given
-    // one does: an invisible zero-width space after each '<' and '&' breaks every would-be tag
-    // and entity. A title that already reads as plain text comes back as it is.
+    // one does: a soft hyphen after each '<' and '&' breaks every would-be tag and entity. Away
+    // from a line break a soft hyphen draws nothing, and every face the program draws with has
+    // it, so no fallback font is drawn in, whose height could move the line. A title that
+    // already reads as plain text comes back as it is.
     static QString PlainForDecoration(const QString& title);
 
 protected:
@@ -35,13 +41,10 @@ protected:
 
 private:
     explicit DecorationTitle(QWidget* window);
-    void visibilityChanged(bool visible);
-    void giveDecorationItsTitle();
+    void follow();
 
     QWidget* window_;
     QWindow* handle_ = nullptr;
-    QString trueTitle_; // what the compositor was told, while QWindow holds the decoration's;
-                        // null while QWindow holds the true title
 };
 
 } // namespace plix

@@ -9,7 +9,7 @@ PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # own input, clipboard and screenshot tools.
 PLIX_PACKAGES=(
     g++ cmake make pkg-config dpkg-dev file
-    qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb1-dev
+    qt6-base-dev libgl-dev libx11-dev libxcb1-dev
     fonts-liberation fontconfig
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core

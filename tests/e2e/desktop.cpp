@@ -131,7 +131,7 @@ bool Desktop::programRunning() const {
 
 bool Desktop::waitForProgramExit(int milliseconds) {
     return !program_ || program_->state() == QProcess::NotRunning ||
-           program_->waitForFinished(milliseconds);
+           program_->waitForFinished(Scaled(milliseconds));
 }
 
 QList<quint64> Desktop::findWindows(const QString& title) const {

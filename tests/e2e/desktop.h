@@ -14,12 +14,24 @@
 
 namespace plix::e2e {
 
+// How much longer than the times the tests name every wait may take: PLIX_TEST_TIMEOUT_SCALE, for
+// a slow or busy machine (1 where unset). A wait that succeeds returns as soon as it does.
+inline double TimeoutScale() {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("PLIX_TEST_TIMEOUT_SCALE").toDouble(&ok);
+    return ok && scale >= 1 ? scale : 1;
+}
+inline int Scaled(int milliseconds) {
+    return int(milliseconds * TimeoutScale());
+}
+
 // Polls a condition until it holds or the time is up; the program answers asynchronously.
 template <class Condition> bool WaitUntil(Condition condition, int milliseconds = 5000) {
     QElapsedTimer timer;
     timer.start();
+    const int limit = Scaled(milliseconds);
     while (!condition()) {
-        if (timer.elapsed() > milliseconds)
+        if (timer.elapsed() > limit)
             return false;
         QTest::qWait(20);
     }

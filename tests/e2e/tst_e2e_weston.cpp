@@ -123,27 +123,37 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     const auto copy =
         bus_.waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
     QVERIFY2(copy, "the main window is on the accessibility bus");
+    const QSize framed = (client + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale;
     QImage shot = settledScreenshot();
     QVERIFY(!shot.isNull());
     // Alone on the screen, the main window is all that is not background.
-    QImage background(shot.size(), shot.format());
-    background.fill(kBackground);
-    QRect frame = Changed(background, shot);
+    QImage before(shot.size(), shot.format());
+    before.fill(kBackground);
     if (!button.isEmpty()) {
+        // The main window as it stands before the button is pressed.
+        before = shot;
         const auto opener = bus_.waitForObject(
             application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, button.toLatin1()));
         QVERIFY(opener);
         QVERIFY(bus_.doAction(*opener));
-        const QImage before = shot;
-        QVERIFY(WaitUntil([&] { return desktop_->screenshot() != before; }, 10000));
-        shot = settledScreenshot();
-        // Weston leaves the windows inactive, as no seat has their focus; only the new one
-        // changes the picture.
-        frame = Changed(before, shot);
     }
-    const QSize framed = (client + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale;
+    // Weston leaves the windows inactive, as no seat has their focus; once the pressed button
+    // has come up again and the new window is painted, only the new window differs. A busy
+    // machine may show the button still down, or the window half drawn, for a while.
+    QRect frame;
+    shot = plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+                                            [&](const QImage& picture) {
+                                                frame = Changed(before, picture);
+                                                return frame.size() == framed;
+                                            },
+                                            10000);
+    if (shot.isNull())
+        plix::e2e::KeepForLooking(desktop_->screenshot(),
+                                  QStringLiteral("weston %1 at %2x, unsettled")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                      .arg(scale));
     QVERIFY2(
-        frame.size() == framed,
+        !shot.isNull(),
         qPrintable(
             QStringLiteral("the window's frame is %1x%2").arg(frame.width()).arg(frame.height())));
     QFont font(QStringLiteral("Arial")); // the program's font, at the title bar's size

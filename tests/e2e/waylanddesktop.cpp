@@ -255,7 +255,7 @@ bool WaylandDesktop::programRunning() const {
 
 bool WaylandDesktop::waitForProgramExit(int milliseconds) {
     return !program_ || program_->state() == QProcess::NotRunning ||
-           program_->waitForFinished(milliseconds);
+           program_->waitForFinished(Scaled(milliseconds));
 }
 
 QByteArray WaylandDesktop::sway(const QStringList& arguments) const {

@@ -63,7 +63,7 @@ public:
     QList<Window> windowsTitled(const QString& title) const;
     Window window(qint64 id) const;
     Window waitForWindow(const QString& title, int milliseconds = 10000) const;
-    bool waitForFocus(qint64 id, int milliseconds = 5000) const;
+    bool waitForFocus(qint64 id, int milliseconds = 10000) const;
     void focus(qint64 id);
     // Places a window's client area; sway keeps floating windows where they are put.
     void moveClientTo(qint64 id, QPoint topLeft);
