@@ -4,5 +4,5 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 plix_install_missing
-plix_build release bench_info_cycles >/dev/null
-exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" "$PLIX_ROOT/build/release/bench/bench_info_cycles"
+plix_build bench bench_info_cycles >/dev/null
+exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" "$PLIX_ROOT/build/bench/bench/bench_info_cycles"

@@ -5,9 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 plix_install_missing
-plix_build release plix-body startup_probe bench_same_controls bench_empty_window >/dev/null
+plix_build bench plix-body startup_probe bench_same_controls bench_empty_window >/dev/null
 runs=${1:-15}
-bin="$PLIX_ROOT/build/release/bench"
+bin="$PLIX_ROOT/build/bench/bench"
 exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
     runs=$1 bin=$2 program=$3
     declare -A titles=([plix-body]="Plix <body>" [same-controls]="Same controls" [empty-window]="Empty window")
@@ -27,4 +27,4 @@ exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
         printf "%-15s %s   %s   %s\n" "$name" "$(summary "$tmp/$name" 1)" "$(summary "$tmp/$name" 2)" "$(summary "$tmp/$name" 3)"
     done
     rm -rf "$tmp"
-' startup "$runs" "$bin" "$PLIX_ROOT/build/release/plix-body"
+' startup "$runs" "$bin" "$PLIX_ROOT/build/bench/plix-body"

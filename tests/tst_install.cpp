@@ -63,11 +63,13 @@ private slots:
     void initTestCase();
     void installedFiles_data();
     void installedFiles();
+    void noDebianFilesOutsideThePackage();
     void desktopEntryIsValid();
     void metainfoIsValid();
     void oneApplicationIdEverywhere();
     void debianPackage();
     void lintianAcceptsPackage();
+    void packageIsReproducible();
     void hardened();
     void installsRunsAndRemoves();
 
@@ -99,6 +101,14 @@ void TestInstall::installedFiles_data() {
     QTest::newRow("metainfo") << "share/metainfo/" + kAppId + ".metainfo.xml";
     QTest::newRow("icon 32") << "share/icons/hicolor/32x32/apps/" + kAppId + ".png";
     QTest::newRow("icon 128") << "share/icons/hicolor/128x128/apps/" + kAppId + ".png";
+    QTest::newRow("man page") << "share/man/man1/plix-body.1.gz";
+    QTest::newRow("licence") << "share/doc/plix-body/LICENSE";
+}
+
+void TestInstall::noDebianFilesOutsideThePackage() {
+    for (const char* path : {"share/lintian", "share/doc/plix-body/changelog.Debian.gz",
+                             "share/doc/plix-body/copyright"})
+        QVERIFY2(!QFile::exists(prefix_ + u'/' + QLatin1String(path)), path);
 }
 
 void TestInstall::installedFiles() {
@@ -182,10 +192,49 @@ void TestInstall::debianPackage() {
                                 QStringLiteral("./usr/share/applications/") + kAppId,
                                 QStringLiteral("./usr/share/man/man1/plix-body.1.gz"),
                                 QStringLiteral("./usr/share/doc/plix-body/copyright"),
-                                QStringLiteral("./usr/share/doc/plix-body/changelog.Debian.gz")})
+                                QStringLiteral("./usr/share/doc/plix-body/changelog.Debian.gz"),
+                                QStringLiteral("./usr/share/lintian/overrides/plix-body")})
         QVERIFY2(contents.output.contains(path), qPrintable(path));
     // The build log shows the fortify flag was given, whatever the binary lets a checker see.
     QVERIFY2(packageLog_.contains(QStringLiteral("-D_FORTIFY_SOURCE=")), qPrintable(packageLog_));
+}
+
+// The same commit built again, later, from another folder, by a builder whose umask lets the
+// group write: the same package, byte for byte.
+void TestInstall::packageIsReproducible() {
+    if (qEnvironmentVariableIsSet("PLIX_SKIP_PACKAGE"))
+        QSKIP("the package is built and checked in the dev pass");
+    buildPackage();
+    QVERIFY(!deb_.isEmpty());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString copy = elsewhere.filePath(QStringLiteral("another folder"));
+    const Result clone = Run(QStringLiteral("git"),
+                             {QStringLiteral("clone"), QStringLiteral("-q"),
+                              QStringLiteral("--no-local"), QStringLiteral(PLIX_SOURCE_DIR), copy});
+    QVERIFY2(clone.exitCode == 0, qPrintable(clone.output));
+    // The files as they stand in the working tree, so that a change not yet committed is built
+    // the same way in both; copied now, they are newer than those of the first build.
+    const Result files =
+        Run(QStringLiteral("git"),
+            {QStringLiteral("-C"), QStringLiteral(PLIX_SOURCE_DIR), QStringLiteral("ls-files")});
+    for (const QString& file : files.output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString to = copy + u'/' + file;
+        QFile::remove(to);
+        QDir().mkpath(QFileInfo(to).path());
+        if (QFileInfo::exists(QStringLiteral(PLIX_SOURCE_DIR "/") + file))
+            QVERIFY(QFile::copy(QStringLiteral(PLIX_SOURCE_DIR "/") + file, to));
+    }
+    const QString out = elsewhere.filePath(QStringLiteral("out"));
+    const Result pack = Run(QStringLiteral("bash"),
+                            {QStringLiteral("-c"), QStringLiteral("umask 0002 && \"$0\" \"$1\""),
+                             copy + QStringLiteral("/scripts/package"), out});
+    QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+    const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")});
+    QCOMPARE(debs.size(), 1);
+    QFile first(deb_), second(out + u'/' + debs.first());
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QVERIFY2(first.readAll() == second.readAll(), "the two builds give different packages");
 }
 
 void TestInstall::lintianAcceptsPackage() {

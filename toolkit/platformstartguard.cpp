@@ -26,15 +26,15 @@ struct HeldMessage {
 std::vector<HeldMessage> gHeld;
 QtMessageHandler gPrevious = nullptr;
 
-// Read without loading any plugin: Qt keeps each plugin's keys in its metadata.
-QStringList InstalledPlatforms() {
+// The platform plugins' files, by the keys their metadata names; read without loading any.
+QList<std::pair<QString, QString>> PlatformPlugins() {
     QStringList folders;
     const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!extra.isEmpty())
         folders << extra;
     for (const QString& path : QCoreApplication::libraryPaths())
         folders << path + QStringLiteral("/platforms");
-    QStringList keys;
+    QList<std::pair<QString, QString>> plugins;
     for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
@@ -43,24 +43,37 @@ QStringList InstalledPlatforms() {
                                        .toObject()
                                        .value(QStringLiteral("Keys"))
                                        .toArray())
-                if (!keys.contains(key.toString()))
-                    keys << key.toString();
+                plugins.append({key.toString(), dir.filePath(file)});
         }
     }
-    keys.sort();
-    return keys;
+    return plugins;
 }
 
 [[noreturn]] void ExplainAndExit() {
-    const bool byUser = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    // Qt's choice when nothing is asked for: Wayland first where a compositor is announced.
-    QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (requested.isEmpty())
-        requested = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? QStringLiteral("wayland;xcb")
-                                                                 : QStringLiteral("xcb");
-    const QString line = PlatformStartGuard::Diagnosis(requested, byUser, InstalledPlatforms(),
-                                                       qEnvironmentVariable("DISPLAY"),
-                                                       qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QList<std::pair<QString, QString>> plugins = PlatformPlugins();
+    QStringList installed;
+    for (const auto& [key, file] : plugins)
+        if (!installed.contains(key))
+            installed << key;
+    installed.sort();
+    QList<PlatformStartGuard::QtMessage> said;
+    for (const HeldMessage& m : gHeld)
+        said.append({QString::fromUtf8(m.category), m.text});
+    // Qt's own reason where it has one: the dynamic loader's, as QPluginLoader reports it.
+    const auto loadError = [&plugins](const QString& platform) {
+        for (const auto& [key, file] : plugins) {
+            if (key != platform)
+                continue;
+            QPluginLoader loader(file);
+            if (loader.load())
+                return QString();
+            return loader.errorString();
+        }
+        return QString();
+    };
+    const QString line = PlatformStartGuard::Diagnosis(
+        said, qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), installed,
+        qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"), loadError);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     // Not abort(): nothing is wrong with the program, and there is nothing to dump.
@@ -98,16 +111,53 @@ void PlatformStartGuard::release() {
     gHeld.clear();
 }
 
-QString PlatformStartGuard::Diagnosis(const QString& requested, bool requestedByUser,
+namespace {
+
+// The platform a message of Qt's platform loader names, between its first pair of quotes.
+QString QuotedName(const QString& text) {
+    const qsizetype open = text.indexOf(u'"');
+    const qsizetype close = text.indexOf(u'"', open + 1);
+    return open < 0 || close < 0 ? QString() : text.mid(open + 1, close - open - 1);
+}
+
+} // namespace
+
+QString PlatformStartGuard::Diagnosis(const QList<QtMessage>& said, bool requestedByUser,
                                       const QStringList& installed, const QString& display,
-                                      const QString& waylandDisplay) {
+                                      const QString& waylandDisplay,
+                                      const std::function<QString(const QString&)>& loadError) {
     const QString program = QStringLiteral("plix-body: ");
-    const QStringList wanted = requested.split(u';', Qt::SkipEmptyParts);
-    bool anyInstalled = false;
-    for (const QString& name : wanted)
-        anyInstalled = anyInstalled || installed.contains(name);
-    if (!anyInstalled) {
-        const QString which = wanted.join(QStringLiteral("\", \""));
+    // Qt names each platform it tries as it gives it up (qguiapplication.cpp), in the order it
+    // tried them; what the platform itself said comes just before.
+    QStringList missing;
+    QStringList unloadable;
+    QStringList refused; // "platform: what it said"
+    QStringList before;
+    for (const QtMessage& m : said) {
+        const bool loader = m.category == u"qt.qpa.plugin";
+        if (loader && m.text.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
+            missing << QuotedName(m.text);
+        } else if (loader &&
+                   m.text.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
+            const QString platform = QuotedName(m.text);
+            const QString why = loadError(platform);
+            if (!why.isEmpty())
+                unloadable << QStringLiteral("the Qt platform plugin \"%1\" was found but could "
+                                             "not be loaded: %2")
+                                  .arg(platform, why);
+            else
+                refused << platform + QStringLiteral(": ") +
+                               (before.isEmpty() ? QStringLiteral("it did not start")
+                                                 : before.join(QStringLiteral(", ")));
+            before.clear();
+        } else {
+            before << m.text.trimmed();
+        }
+    }
+    if (!unloadable.isEmpty())
+        return program + unloadable.join(QStringLiteral("; "));
+    if (!missing.isEmpty() && refused.isEmpty()) {
+        const QString which = missing.join(QStringLiteral("\", \""));
         if (requestedByUser)
             return program +
                    QStringLiteral("the Qt platform plugin \"%1\" named by QT_QPA_PLATFORM is not "
@@ -121,15 +171,12 @@ QString PlatformStartGuard::Diagnosis(const QString& requested, bool requestedBy
         return program + QStringLiteral("no display to show its windows on: neither DISPLAY nor "
                                         "WAYLAND_DISPLAY is set; set one of them, or run it "
                                         "inside a desktop session");
-    QStringList tried;
-    if (!waylandDisplay.isEmpty())
-        tried << QStringLiteral("WAYLAND_DISPLAY=%1").arg(waylandDisplay);
-    if (!display.isEmpty())
-        tried << QStringLiteral("DISPLAY=%1").arg(display);
+    if (refused.isEmpty())
+        refused << QStringLiteral("no platform plugin started");
     return program + QStringLiteral("cannot connect to the display (%1); check that the display "
                                     "is running and that you may use it, or run it inside a "
                                     "desktop session")
-                         .arg(tried.join(QStringLiteral(", ")));
+                         .arg(refused.join(QStringLiteral("; ")));
 }
 
 } // namespace plix

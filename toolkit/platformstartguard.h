@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace plix {
 
@@ -20,11 +23,19 @@ public:
     // The application object is made: Qt's messages go their usual way again.
     void release();
 
-    // The line printed when no platform could be started. `requested` is what QT_QPA_PLATFORM
-    // (or, if unset, Qt's own choice) names, `installed` the platform plugins found.
-    static QString Diagnosis(const QString& requested, bool requestedByUser,
+    // What Qt said while it tried to start a platform, in order: each message's category and
+    // text.
+    struct QtMessage {
+        QString category;
+        QString text;
+    };
+    // The line printed when no platform could be started, from Qt's own messages of the time.
+    // `loadError` gives, for a platform plugin Qt found but could not start, why its library
+    // does not load (empty when it loads: then the platform itself failed to start).
+    static QString Diagnosis(const QList<QtMessage>& said, bool requestedByUser,
                              const QStringList& installed, const QString& display,
-                             const QString& waylandDisplay);
+                             const QString& waylandDisplay,
+                             const std::function<QString(const QString&)>& loadError);
 
 private:
     bool armed_ = false;

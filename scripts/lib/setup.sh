@@ -3,19 +3,24 @@
 
 PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Build tools, Qt, the fonts the layouts are drawn with, and what the end-to-end tests drive
-# the program with (an X server, input, clipboard and screenshots), the desktop themes and
-# fonts the tests reproduce users' desktops with, and headless Wayland compositors with their
-# own input, clipboard and screenshot tools.
-PLIX_PACKAGES=(
-    g++ cmake make pkg-config dpkg-dev file
-    qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+# What building and running the program need: the compiler and CMake, Qt with its Wayland
+# plugin, the XCB headers, and the fonts the layouts are drawn with.
+PLIX_BUILD_PACKAGES=(
+    g++ cmake make
+    qt6-base-dev qt6-wayland libxcb1-dev
     fonts-liberation fontconfig
+)
+# What the tests and benchmarks add: an X server, input, clipboard and screenshot tools, the
+# desktop themes and fonts the tests reproduce users' desktops with, headless Wayland compositors
+# with their own input, clipboard and screenshot tools, and the package checkers.
+PLIX_TEST_PACKAGES=(
+    pkg-config dpkg-dev file libx11-dev libwayland-dev
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
-    qt6-wayland libwayland-dev sway weston wtype wl-clipboard grim
-    desktop-file-utils appstream lintian devscripts
+    sway weston wtype wl-clipboard grim
+    desktop-file-utils appstream lintian devscripts patchelf git
 )
+PLIX_PACKAGES=("${PLIX_BUILD_PACKAGES[@]}" "${PLIX_TEST_PACKAGES[@]}")
 
 # plix_install_missing [PACKAGE...]: the packages named, or else all of the above.
 plix_install_missing() {
