@@ -43,8 +43,10 @@ QString PackageStatus() {
 }
 
 Result Apt(const QString& verb, const QString& what) {
+    // Another apt at work (an unattended upgrade, a package manager) is waited for, not failed.
     return Run(QStringLiteral("apt-get"),
-               {verb, QStringLiteral("-y"), QStringLiteral("-q"),
+               {QStringLiteral("-o"), QStringLiteral("DPkg::Lock::Timeout=180"), verb,
+                QStringLiteral("-y"), QStringLiteral("-q"),
                 QStringLiteral("--no-install-recommends"), what},
                {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
 }
@@ -276,6 +278,10 @@ void TestInstall::hardened() {
 // apt installs the package with what it needs, the installed program shows its window under
 // the class its desktop entry names, and removing the package leaves none of its files.
 void TestInstall::installsRunsAndRemoves() {
+    // It installs on the machine itself, for a moment: only where that is asked for (CI and the
+    // clean Debian roots ask), never by default on someone's own machine.
+    if (qEnvironmentVariable("PLIX_INSTALL_TEST") != u"1")
+        QSKIP("installs the package on this machine; set PLIX_INSTALL_TEST=1 to run it");
     if (getuid() != 0)
         QSKIP("installing a package needs root");
     const QString before = PackageStatus();

@@ -51,7 +51,7 @@ plix_test_in_debian() {
     set +e
     chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        ${CI:+CI="$CI"} bash -c 'cd /root/plix-body && scripts/test'
+        ${CI:+CI="$CI"} PLIX_INSTALL_TEST=1 bash -c 'cd /root/plix-body && scripts/test'
     status=$?
     set -e
     return $status

@@ -269,7 +269,9 @@ void Desktop::setClipboardText(const QString& text) {
     Run(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")},
         text.toUtf8());
-    WaitUntil([&] { return clipboardText() == text; });
+    // A test that goes on without the text offered would read its own stale copy back.
+    QVERIFY2(WaitUntil([&] { return clipboardText() == text; }),
+             "another program offers the text on the clipboard");
 }
 
 void Desktop::setPrimarySelectionText(const QString& text) {
@@ -301,7 +303,9 @@ void Desktop::offerPictureOnClipboard() {
     clipboardOwner_->waitForStarted(5000);
     clipboardOwner_->write(png);
     clipboardOwner_->closeWriteChannel();
-    WaitUntil([&] { return clipboardTargets().contains(QStringLiteral("image/png")); }, 5000);
+    QVERIFY2(
+        WaitUntil([&] { return clipboardTargets().contains(QStringLiteral("image/png")); }, 5000),
+        "another program offers a picture on the clipboard");
 }
 
 void Desktop::stopClipboardOwners() {

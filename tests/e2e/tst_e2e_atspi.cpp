@@ -75,39 +75,54 @@ double TestEndToEndAtSpi::sliderValue() const {
 }
 
 void TestEndToEndAtSpi::textSetThroughAtSpi_data() {
+    QTest::addColumn<QString>("start");  // the field's text before, set the same way
     QTest::addColumn<QString>("method"); // SetTextContents, or InsertText at the start
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a number is taken") << "SetTextContents"
+    QTest::newRow("a number is taken") << "0"
+                                       << "SetTextContents"
                                        << "12"
                                        << "12";
-    QTest::newRow("above 255") << "SetTextContents"
+    QTest::newRow("above 255") << "12"
+                               << "SetTextContents"
                                << "999"
                                << "12";
-    QTest::newRow("letters") << "SetTextContents"
+    QTest::newRow("letters") << "12"
+                             << "SetTextContents"
                              << "abc"
                              << "12";
-    QTest::newRow("five digits") << "SetTextContents"
+    QTest::newRow("five digits") << "12"
+                                 << "SetTextContents"
                                  << "12345"
                                  << "12";
-    QTest::newRow("inserted to 212") << "InsertText"
+    QTest::newRow("inserted to 212") << "12"
+                                     << "InsertText"
                                      << "2"
                                      << "212";
-    QTest::newRow("inserted past three digits") << "InsertText"
+    QTest::newRow("inserted past three digits") << "212"
+                                                << "InsertText"
                                                 << "1"
                                                 << "212";
-    QTest::newRow("inserted above 255") << "InsertText"
+    QTest::newRow("inserted above 255") << "12"
+                                        << "InsertText"
                                         << "9"
-                                        << "212";
-    QTest::newRow("back to 255") << "SetTextContents"
+                                        << "12";
+    QTest::newRow("back to 255") << "212"
+                                 << "SetTextContents"
                                  << "255"
                                  << "255";
 }
 
 void TestEndToEndAtSpi::textSetThroughAtSpi() {
+    QFETCH(QString, start);
     QFETCH(QString, method);
     QFETCH(QString, text);
     QFETCH(QString, shown);
+    // Each row starts from a text of its own, so that it runs alone or in any order.
+    const QDBusMessage set = bus_.call(field_, QStringLiteral("org.a11y.atspi.EditableText"),
+                                       QStringLiteral("SetTextContents"), {start});
+    QVERIFY2(set.type() == QDBusMessage::ReplyMessage, qPrintable(set.errorMessage()));
+    QVERIFY2(WaitUntil([&] { return fieldText() == start; }), qPrintable(fieldText()));
     const QVariantList arguments = method == QLatin1String("InsertText")
                                        ? QVariantList{0, text, int(text.size())}
                                        : QVariantList{text};

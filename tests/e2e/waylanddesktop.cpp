@@ -395,7 +395,9 @@ void WaylandDesktop::setClipboardText(const QString& text) {
     clipboardOwner_->start(QStringLiteral("wl-copy"),
                            {QStringLiteral("--foreground"), QStringLiteral("--"), text});
     clipboardOwner_->waitForStarted(5000);
-    WaitUntil([&] { return clipboardText() == text; });
+    // A test that goes on without the text offered would read its own stale copy back.
+    QVERIFY2(WaitUntil([&] { return clipboardText() == text; }),
+             "another program offers the text on the clipboard");
 }
 
 QStringList WaylandDesktop::clipboardTypes() const {
@@ -414,7 +416,8 @@ void WaylandDesktop::offerPictureOnClipboard() {
     clipboardOwner_->waitForStarted(5000);
     clipboardOwner_->write(png);
     clipboardOwner_->closeWriteChannel();
-    WaitUntil([&] { return clipboardTypes().contains(QStringLiteral("image/png")); });
+    QVERIFY2(WaitUntil([&] { return clipboardTypes().contains(QStringLiteral("image/png")); }),
+             "another program offers a picture on the clipboard");
 }
 
 void WaylandDesktop::stopClipboardOwners() {
