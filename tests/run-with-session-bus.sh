@@ -6,10 +6,22 @@
 #
 # It also gets a runtime folder of its own: the accessibility bus, among others, puts its socket
 # there under a fixed name, so tests that shared one would take each other's.
+#
+# Nothing of the desktop session the suite was started from reaches the test: not its displays,
+# its bus, its session type and desktop, its platform theme and style, nor the settings and
+# fonts in the user's home. The test gets a home of its own; a fixture that reproduces a desktop
+# sets what it reproduces itself.
 set -u
 marker="plix-test-session-$$-$RANDOM"
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/plix-test-runtime.XXXXXX")
 chmod 700 "$runtime"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SWAYSOCK XDG_SESSION_TYPE \
+    XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME \
+    QT_STYLE_OVERRIDE QT_FONT_DPI GTK_THEME GTK2_RC_FILES XAUTHORITY AT_SPI_BUS_ADDRESS
+mkdir -p "$runtime/home"
+export HOME=$runtime/home XDG_CONFIG_HOME=$runtime/home/.config \
+    XDG_DATA_HOME=$runtime/home/.local/share XDG_CACHE_HOME=$runtime/home/.cache \
+    XDG_STATE_HOME=$runtime/home/.local/state
 XDG_RUNTIME_DIR=$runtime PLIX_TEST_SESSION=$marker dbus-run-session -- "$@"
 status=$?
 left=()

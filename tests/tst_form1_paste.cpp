@@ -30,7 +30,10 @@ void PasteThroughContextMenu(NumberField* field) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
     QApplication::sendEvent(field, &event);
     QMenu* menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    // QTRY_VERIFY does not build without warnings against Qt 6.8.
+    QVERIFY(QTest::qWaitFor([&] {
+        return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+    }));
     // Found as a person finds it, by its caption.
     QAction* paste = nullptr;
     for (QAction* action : menu->actions())
@@ -360,7 +363,7 @@ void TestForm1Paste::hoverShowsTheNote() {
     QVERIFY(!QToolTip::isVisible());
     QTest::mouseMove(link, link->rect().center());
     QTest::mouseMove(link, link->rect().center() + QPoint(2, 1));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     QCOMPARE(QToolTip::text(), link->toolTip());
 }
 

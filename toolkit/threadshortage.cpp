@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtGlobal>
 
+#include <dlfcn.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -16,22 +17,54 @@ namespace {
 
 QtMessageHandler gPrevious = nullptr;
 
+[[noreturn]] void ExplainAndExit(const QString& reason) {
+    std::fprintf(stderr, "%s (%s)\n", ThreadShortage::Explanation(),
+                 reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // Not exit(): the threads Qt waits for will never run, and nothing is to be saved.
+    std::_Exit(1);
+}
+
+// GLib's own logging, as <glib.h> declares it since GLib 2.0; reached at run time, so the
+// program needs GLib only where a library it loads (Qt's GTK theme, with GTK and dconf) does.
+using GLogFunc = void (*)(const char* domain, int level, const char* message, void* data);
+using GLogSetHandler = unsigned (*)(const char* domain, int levels, GLogFunc func, void* data);
+using GLogDefaultHandler = void (*)(const char* domain, int level, const char* message, void* data);
+constexpr int kGLogFlagRecursion = 1 << 0;
+constexpr int kGLogFlagFatal = 1 << 1;
+constexpr int kGLogLevelError = 1 << 2;
+
+GLogDefaultHandler gGLibDefault = nullptr;
+
+// GLib treats a thread it cannot make as an error, which aborts the process with a core dump.
+// The message is GLib's own (gthread.c): "creating thread 'NAME': REASON".
+void GLibErrorHandler(const char* domain, int level, const char* message, void* data) {
+    const QString text = QString::fromUtf8(message ? message : "");
+    if (text.startsWith(QLatin1String("creating thread")))
+        ExplainAndExit(text.section(QLatin1String(": "), -1));
+    if (gGLibDefault)
+        gGLibDefault(domain, level, message, data);
+}
+
+void WatchGLibThreads() {
+    auto setHandler = reinterpret_cast<GLogSetHandler>(::dlsym(RTLD_DEFAULT, "g_log_set_handler"));
+    gGLibDefault =
+        reinterpret_cast<GLogDefaultHandler>(::dlsym(RTLD_DEFAULT, "g_log_default_handler"));
+    if (setHandler && gGLibDefault)
+        setHandler("GLib", kGLogLevelError | kGLogFlagFatal | kGLogFlagRecursion, GLibErrorHandler,
+                   nullptr);
+}
+
 void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // Qt's own wording, the same from 6.4 to 6.8 (qthread_unix.cpp, through qErrnoWarning(),
     // which reports it as critical); the reason follows it in brackets.
     if ((type == QtWarningMsg || type == QtCriticalMsg) &&
         text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
-        const QString reason = text.section(u'(', 1).chopped(1);
-        std::fprintf(stderr, "%s (%s)\n", ThreadShortage::Explanation(),
-                     reason.toLocal8Bit().constData());
-        std::fflush(stderr);
-        // Not exit(): the threads Qt waits for will never run, and nothing is to be saved.
-        std::_Exit(1);
+        ExplainAndExit(text.section(u'(', 1).chopped(1));
     }
+    // Qt gives its default handler back as the previous one.
     if (gPrevious)
         gPrevious(type, context, text);
-    else
-        qt_message_output(type, context, text);
 }
 
 bool AddressSpaceLimited() {
@@ -48,6 +81,7 @@ const char* ThreadShortage::Explanation() {
 
 void ThreadShortage::Prepare() {
     gPrevious = qInstallMessageHandler(Handler);
+    WatchGLibThreads();
     if (!AddressSpaceLimited())
         return;
     // glibc gives every thread that allocates an arena of its own, which reserves 64 MiB of

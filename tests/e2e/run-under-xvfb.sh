@@ -18,4 +18,6 @@ done
 export DISPLAY=":$(head -n1 "$displayfile")"
 export XDG_RUNTIME_DIR="$runtimedir"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# As in an X11 session, so that Qt does not look for a Wayland compositor first.
+export XDG_SESSION_TYPE=x11
 "$@"
