@@ -150,7 +150,9 @@ QString PlatformStartGuard::Diagnosis(const QList<QtMessage>& said, bool request
                                (before.isEmpty() ? QStringLiteral("it did not start")
                                                  : before.join(QStringLiteral(", ")));
             before.clear();
-        } else {
+        } else if (!loader) {
+            // The loader's own hints (Qt 6.5 on names the xcb-cursor library after every xcb
+            // failure) are no platform's reason.
             before << m.text.trimmed();
         }
     }

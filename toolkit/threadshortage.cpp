@@ -17,12 +17,25 @@ namespace {
 
 QtMessageHandler gPrevious = nullptr;
 
-[[noreturn]] void ExplainAndExit(const QString& reason) {
-    std::fprintf(stderr, "%s (%s)\n", ThreadShortage::Explanation(),
-                 reason.toLocal8Bit().constData());
+[[noreturn]] void SayAndExit(const QString& line) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     // Not exit(): the threads Qt waits for will never run, and nothing is to be saved.
     std::_Exit(1);
+}
+
+[[noreturn]] void ExplainAndExit(const QString& reason) {
+    SayAndExit(QString::fromLatin1(ThreadShortage::Explanation()) + QStringLiteral(" (") + reason +
+               u')');
+}
+
+// Qt's words when the memory a window is drawn into cannot be had: the window would stay blank
+// for good, with the program running.
+bool IsDrawingMemoryRefused(const QMessageLogContext& context, const QString& text) {
+    return text.startsWith(QLatin1String("QImage: out of memory")) ||
+           (qstrcmp(context.category, "qt.qpa.xcb") == 0 &&
+            text.startsWith(QLatin1String("failed to mmap segment from X server"))) ||
+           text.startsWith(QLatin1String("QPainter::begin: Paint device returned engine == 0"));
 }
 
 // GLib's own logging, as <glib.h> declares it since GLib 2.0; reached at run time, so the
@@ -62,6 +75,10 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& t
         text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
         ExplainAndExit(text.section(u'(', 1).chopped(1));
     }
+    if (type != QtDebugMsg && type != QtInfoMsg && IsDrawingMemoryRefused(context, text))
+        SayAndExit(QStringLiteral("plix-body: the system refused the memory the program draws "
+                                  "its windows in, so it cannot go on; raise the address-space "
+                                  "limit (ulimit -v) or free memory"));
     // Qt gives its default handler back as the previous one.
     if (gPrevious)
         gPrevious(type, context, text);

@@ -8,7 +8,7 @@ namespace plix {
 // the window freezes, or never appears when the thread that reads the display's events is the
 // one refused. This makes threads cheaper where the address space is limited, so the program
 // works under tighter limits, and ends it with one line and status 1 as soon as Qt is refused
-// a thread all the same.
+// a thread all the same, or the memory a window is drawn into, which would leave it blank.
 class ThreadShortage {
 public:
     // Run before the application object is made.

@@ -329,7 +329,7 @@ void TestEndToEndFaults::addressSpaceLimit() {
 #endif
     QFETCH(quint64, kib);
     screen_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
-    if (windowOrPromptEnd(QStringLiteral("refused a thread")))
+    if (windowOrPromptEnd(QStringLiteral("the system refused")))
         mainPathWorks();
 }
 
