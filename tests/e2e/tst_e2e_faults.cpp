@@ -263,17 +263,22 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
     QElapsedTimer clock;
     clock.start();
     QProcess& program = screen_->program();
+    const auto ended = [&] {
+        return program.state() == QProcess::NotRunning;
+    };
     bool shown = false;
-    WaitUntil(
-        [&] { return program.state() == QProcess::NotRunning || (shown = screen_->findMain()); },
-        kPromptMs);
-    if (!shown && program.state() != QProcess::NotRunning) {
-        qWarning("after %lld ms neither a window nor an end: %s", clock.elapsed(),
-                 qPrintable(LineOf(program)));
+    WaitUntil([&] { return ended() || (shown = screen_->findMain()); }, kPromptMs);
+    // A window may be mapped and then left blank, the program ending when it cannot draw it.
+    if (shown && screen_->mainPainted())
+        return true;
+    if (!ended()) {
+        QTest::qFail(qPrintable(QStringLiteral("after %1 ms the program neither shows a painted "
+                                               "window nor has ended: %2")
+                                    .arg(clock.elapsed())
+                                    .arg(LineOf(program))),
+                     __FILE__, __LINE__);
         return false;
     }
-    if (shown)
-        return true;
     const QString said = LineOf(program);
     [&] {
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -285,7 +290,6 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
 }
 
 void TestEndToEndFaults::mainPathWorks() {
-    QVERIFY2(screen_->mainPainted(), "the main window is painted");
     // The text group's red: a click in the track below its thumb takes it from 0 to 20, a
     // repaint of the slider and of the preview.
     const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
@@ -307,6 +311,7 @@ void TestEndToEndFaults::silentSessionBus() {
     extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     screen_->startProgram(extra, {.keepErrors = true});
     QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen within 3 s");
+    QVERIFY(!QTest::currentTestFailed());
     mainPathWorks();
     // One line says what is given up; nothing else is said.
     const QString said = LineOf(screen_->program());
@@ -331,6 +336,8 @@ void TestEndToEndFaults::addressSpaceLimit() {
     screen_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
     if (windowOrPromptEnd(QStringLiteral("the system refused")))
         mainPathWorks();
+    else
+        QVERIFY(!QTest::currentTestFailed());
 }
 
 void TestEndToEndFaults::dropFromAnotherProgram_data() {
