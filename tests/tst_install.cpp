@@ -51,6 +51,23 @@ Result Apt(const QString& verb, const QString& what) {
                {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
 }
 
+// The date both package builds take: that of the commit checked out when the test began, so
+// that a commit made while the suite runs does not tell the builds apart.
+QString SourceDateEpoch() {
+    static const QString epoch = [] {
+        if (qEnvironmentVariableIsSet("SOURCE_DATE_EPOCH"))
+            return QStringLiteral("SOURCE_DATE_EPOCH=") + qEnvironmentVariable("SOURCE_DATE_EPOCH");
+        QProcess git;
+        git.start(QStringLiteral("git"),
+                  {QStringLiteral("-C"), QStringLiteral(PLIX_SOURCE_DIR), QStringLiteral("log"),
+                   QStringLiteral("-1"), QStringLiteral("--format=%ct")});
+        git.waitForFinished(15000);
+        return QStringLiteral("SOURCE_DATE_EPOCH=") +
+               QString::fromLatin1(git.readAllStandardOutput()).trimmed();
+    }();
+    return epoch;
+}
+
 QString ReadText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -157,8 +174,8 @@ void TestInstall::buildPackage() {
         return;
     packageTried_ = true;
     QVERIFY(packageDir_.isValid());
-    const Result pack =
-        Run(QStringLiteral(PLIX_SOURCE_DIR "/scripts/package"), {packageDir_.path()});
+    const Result pack = Run(QStringLiteral(PLIX_SOURCE_DIR "/scripts/package"),
+                            {packageDir_.path()}, {SourceDateEpoch()});
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
     packageLog_ = pack.output;
     const QStringList debs = QDir(packageDir_.path()).entryList({QStringLiteral("*.deb")});
@@ -230,7 +247,8 @@ void TestInstall::packageIsReproducible() {
     const QString out = elsewhere.filePath(QStringLiteral("out"));
     const Result pack = Run(QStringLiteral("bash"),
                             {QStringLiteral("-c"), QStringLiteral("umask 0002 && \"$0\" \"$1\""),
-                             copy + QStringLiteral("/scripts/package"), out});
+                             copy + QStringLiteral("/scripts/package"), out},
+                            {SourceDateEpoch()});
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
     const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")});
     QCOMPARE(debs.size(), 1);
