@@ -104,6 +104,7 @@ private slots:
 
 private:
     WaylandDesktop::Window open(QPoint button, const QString& title);
+    void backToMain();
     QString copiedTag();
 
     std::unique_ptr<WaylandDesktop> desktop_;
@@ -132,6 +133,24 @@ WaylandDesktop::Window TestEndToEndWayland::open(QPoint button, const QString& t
         return opened;
     desktop_->moveClientTo(opened.id, title == kHelp ? QPoint(40, 40) : QPoint(1100, 40));
     return desktop_->window(opened.id);
+}
+
+// The user goes back to the main window, with a click that changes nothing: on the upper arrow
+// of the text group's red slider, at 0. The slider then shows its focus mark, which it draws
+// only once the program knows its window has the focus again. Qt learns that a round trip after
+// the compositor says so, and a click on Help or About before then would ask for the open
+// window's activation on behalf of the window that has just lost the focus, which the
+// compositor refuses.
+void TestEndToEndWayland::backToMain() {
+    const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
+    const QImage before = desktop_->grab(main_);
+    desktop_->click(main_, {slider.center().x(), slider.top() + slider.width() / 2});
+    QVERIFY(desktop_->waitForFocus(main_));
+    QVERIFY2(!plix::e2e::WaitForSettledPicture([&] { return desktop_->grab(main_); },
+                                               [&](const QImage& shot) { return shot != before; },
+                                               10000)
+                  .isNull(),
+             "the main window shows it has the focus");
 }
 
 // Clicks Copy to Clipboard and reads what another client then gets from the clipboard.
@@ -293,7 +312,7 @@ void TestEndToEndWayland::infoWindows() {
     QVERIFY(desktop_->waitForPainted(first.id));
     plix::e2e::KeepForLooking(desktop_->grab(first.id),
                               QStringLiteral("sway %1 at %2x").arg(title).arg(desktop_->scale()));
-    desktop_->focus(main_); // the user goes back to the main window
+    backToMain();
     desktop_->click(main_, button);
     QVERIFY(desktop_->waitForFocus(first.id));
     QCOMPARE(desktop_->windowsTitled(title).size(), 1);
