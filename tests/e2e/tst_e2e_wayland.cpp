@@ -4,6 +4,7 @@
 // pictures drawn sharp at that scale.
 #include "desktop.h"
 #include "layoutplaces.h"
+#include "pastescenarios.h"
 #include "waylanddesktop.h"
 
 #include <QTest>
@@ -249,23 +250,7 @@ void TestEndToEndWayland::copyGivesPlainText() {
 }
 
 void TestEndToEndWayland::pastedColorsLoad_data() {
-    QTest::addColumn<QString>("control"); // clicked first, where the paste goes
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("a page's body tag into a field with Ctrl+V")
-        << "GreenText3"
-        << "ctrl+v"
-        << "<html><head><title>Home</title></head>\n<BODY bgcolor='#336699' Text=\"fc0\" "
-           "class=home>\n<p>Hello</p></body></html>"
-        << "<body bgcolor=#336699 text=#FFCC00 link=#000000 vlink=#000000 alink=#000000></body>";
-    QTest::newRow("a color onto a slider with Shift+Insert")
-        << "hsbgreen4"
-        << "shift+Insert"
-        << "#0a0B0c" << DefaultWith("vlink=#000000", "vlink=#0A0B0C");
-    QTest::newRow("a bad tag refused") << "RedText2"
-                                       << "ctrl+v"
-                                       << "<body bgcolor=#FFFFFF text=navy>" << kDefaultTag;
+    plix::e2e::AddPastedColorRows(false);
 }
 
 void TestEndToEndWayland::pastedColorsLoad() {
