@@ -238,10 +238,12 @@ private slots:
 
 private:
     // The main window within the prompt time, or the program's end with one line and status 1.
-    // Gives whether the window came; fails the test for a freeze or a bad end.
+    // Gives whether the window came; fails the test for neither, or a bad end.
     bool windowOrPromptEnd(const QString& endSays);
-    // The main path, as a person checks it: a slider's track clicked, then Copy.
-    void mainPathWorks();
+    bool ended();
+    void checkEnd(const QString& endSays);
+    // The main path: a slider's track clicked, then Copy; or the program's end with its line.
+    void mainPathWorksOrEnds(const QString& endSays);
 
     std::unique_ptr<Screen> screen_;
 };
@@ -263,33 +265,39 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
     QElapsedTimer clock;
     clock.start();
     QProcess& program = screen_->program();
-    const auto ended = [&] {
-        return program.state() == QProcess::NotRunning;
-    };
     bool shown = false;
     WaitUntil([&] { return ended() || (shown = screen_->findMain()); }, kPromptMs);
-    // A window may be mapped and then left blank, the program ending when it cannot draw it.
-    if (shown && screen_->mainPainted())
+    if (shown)
         return true;
     if (!ended()) {
-        QTest::qFail(qPrintable(QStringLiteral("after %1 ms the program neither shows a painted "
-                                               "window nor has ended: %2")
+        QTest::qFail(qPrintable(QStringLiteral("after %1 ms the program neither shows a window "
+                                               "nor has ended: %2")
                                     .arg(clock.elapsed())
                                     .arg(LineOf(program))),
                      __FILE__, __LINE__);
         return false;
     }
-    const QString said = LineOf(program);
-    [&] {
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        QVERIFY2(!said.contains(u'\n') && said.startsWith(u"plix-body: ") && said.contains(endSays),
-                 qPrintable(said));
-    }();
+    checkEnd(endSays);
     return false;
 }
 
-void TestEndToEndFaults::mainPathWorks() {
+bool TestEndToEndFaults::ended() {
+    return screen_->program().state() == QProcess::NotRunning;
+}
+
+void TestEndToEndFaults::checkEnd(const QString& endSays) {
+    QProcess& program = screen_->program();
+    const QString said = LineOf(program);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(!said.contains(u'\n') && said.startsWith(u"plix-body: ") && said.contains(endSays),
+             qPrintable(said));
+}
+
+// As a person checks it, with no picture taken: a picture of a window whose program is failing
+// can hang the X server's reader. A window left blank, or frozen, answers no click; a program
+// that cannot go on may still end once its window is up, and must then say why.
+void TestEndToEndFaults::mainPathWorksOrEnds(const QString& endSays) {
     // The text group's red: a click in the track below its thumb takes it from 0 to 20, a
     // repaint of the slider and of the preview.
     const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
@@ -297,10 +305,14 @@ void TestEndToEndFaults::mainPathWorks() {
     screen_->setClipboardText(QStringLiteral("stale"));
     screen_->click(PlaceOf(LayoutWindow::Main, "copy").center());
     QString copied;
-    QVERIFY2(WaitUntil([&] {
-                 return !(copied = screen_->clipboardText()).isEmpty() && copied != u"stale";
-             }),
-             "Copy answers");
+    const bool answered = WaitUntil([&] {
+        return ended() || (!(copied = screen_->clipboardText()).isEmpty() && copied != u"stale");
+    });
+    if (ended() && (copied.isEmpty() || copied == u"stale")) {
+        checkEnd(endSays);
+        return;
+    }
+    QVERIFY2(answered, "Copy answers");
     QCOMPARE(copied, QString(kDefaultTag).replace("text=#000000", "text=#140000"));
 }
 
@@ -312,7 +324,9 @@ void TestEndToEndFaults::silentSessionBus() {
     screen_->startProgram(extra, {.keepErrors = true});
     QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen within 3 s");
     QVERIFY(!QTest::currentTestFailed());
-    mainPathWorks();
+    // A program that ends here fails the row: the bus is no reason to end.
+    mainPathWorksOrEnds(QStringLiteral("the program must not end"));
+    QVERIFY(!ended());
     // One line says what is given up; nothing else is said.
     const QString said = LineOf(screen_->program());
     QVERIFY2(!said.contains(u'\n') && said.contains(u"does not answer") &&
@@ -335,9 +349,7 @@ void TestEndToEndFaults::addressSpaceLimit() {
     QFETCH(quint64, kib);
     screen_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
     if (windowOrPromptEnd(QStringLiteral("the system refused")))
-        mainPathWorks();
-    else
-        QVERIFY(!QTest::currentTestFailed());
+        mainPathWorksOrEnds(QStringLiteral("the system refused"));
 }
 
 void TestEndToEndFaults::dropFromAnotherProgram_data() {

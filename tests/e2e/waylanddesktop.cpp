@@ -334,6 +334,10 @@ void WaylandDesktop::moveClientTo(qint64 id, QPoint topLeft) {
                         .arg(id)
                         .arg(topLeft.x() - offset.x())
                         .arg(topLeft.y() - offset.y()));
+    // Sway's tree has the window at its new place at once; the screen and the pointer have it
+    // there only once sway has applied the move, which waits behind any change a slow client
+    // has yet to answer. A click sent before then lands where the window was.
+    QVERIFY2(waitForPainted(id), "the moved window is seen at its new place");
 }
 
 void WaylandDesktop::click(qint64 id, QPoint at) {
