@@ -36,30 +36,45 @@ const QString kDefaultTag = QStringLiteral(
 // Within this a working program's window is on the screen, and a failing one has ended.
 constexpr int kPromptMs = 3000;
 
-// Where the drag source's selected text lies in its window: a press anywhere else would start a
-// new selection instead of a drag.
-QPoint TextOf(const QRect& sourceWindow) {
-    return {sourceWindow.left() + 8, sourceWindow.center().y()};
-}
-
-// What the scenarios do on a desktop, whichever it is.
+// What the scenarios do on a desktop, whichever it is: the desktop's own primitives. Another
+// program started beside the one under test is ended with the screen.
 class Screen {
 public:
-    virtual ~Screen() = default;
+    virtual ~Screen() {
+        if (other_) {
+            other_->kill();
+            other_->waitForFinished(3000);
+        }
+    }
     virtual bool start() = 0;
     virtual void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) = 0;
     virtual QProcess& program() = 0;
-    // Whether the main window is on the screen: once found, it is painted before this gives.
+    // Whether the main window is on the screen.
     virtual bool findMain() = 0;
     virtual bool mainPainted() = 0;
     virtual void click(QPoint at) = 0; // in the main window
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
-    // Starts another program's window; it is found by its title.
-    virtual QProcess* startOther(const QString& program, const QStringList& arguments) = 0;
-    // Presses the left button on the text of that window's field, drags to a place in the main
-    // window and lets go there.
-    virtual void dragToMain(const QString& fromTitle, QPoint to) = 0;
+    QProcess* startOther(const QString& program, const QStringList& arguments) {
+        other_ = std::make_unique<QProcess>();
+        other_->setProcessEnvironment(otherEnvironment());
+        other_->start(program, arguments);
+        return other_.get();
+    }
+    // The client area of another program's window, on the screen, once it is painted where it
+    // does not cover the main window; empty when it never appears.
+    virtual QRect otherWindow(const QString& title) = 0;
+    virtual QRect mainWindow() = 0; // on the screen
+    // The pointer, moved to a place on the screen; the left button.
+    virtual void pointerTo(QPoint at) = 0;
+    virtual void press() = 0;
+    virtual void release() = 0;
+
+protected:
+    virtual QProcessEnvironment otherEnvironment() = 0;
+
+private:
+    std::unique_ptr<QProcess> other_;
 };
 
 class X11Screen : public Screen {
@@ -85,45 +100,30 @@ public:
     void click(QPoint at) override { desktop_.click(main_, at); }
     void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
     QString clipboardText() override { return desktop_.clipboardText(); }
-    QProcess* startOther(const QString& program, const QStringList& arguments) override {
-        other_ = std::make_unique<QProcess>();
-        other_->start(program, arguments);
-        return other_.get();
+    // With no window manager, a window opens where it asks to, clear of the main window here.
+    QRect otherWindow(const QString& title) override {
+        const quint64 other = desktop_.waitForWindow(title);
+        return other && desktop_.waitForPainted(other) ? desktop_.geometry(other) : QRect();
     }
-    void dragToMain(const QString& fromTitle, QPoint to) override {
-        const quint64 from = desktop_.waitForWindow(fromTitle);
-        QVERIFY2(from, "the drag source's window appears");
-        const QRect source = desktop_.geometry(from);
-        const QRect main = desktop_.geometry(main_);
-        const QPoint start = TextOf(source);
-        const QPoint end = main.topLeft() + to;
-        plix::e2e::Run(QStringLiteral("xdotool"),
-                       {QStringLiteral("mousemove"), QString::number(start.x()),
-                        QString::number(start.y()), QStringLiteral("mousedown"),
-                        QStringLiteral("1")});
-        // In steps, as a hand moves: the drag starts once the pointer has gone a few pixels.
-        for (int step = 1; step <= 10; ++step) {
-            const QPoint at = start + (end - start) * step / 10;
-            plix::e2e::Run(
-                QStringLiteral("xdotool"),
-                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(30);
-        }
-        // The pointer rests on the field until the field has answered the drag there.
-        QTest::qWait(400);
-        plix::e2e::Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    QRect mainWindow() override { return desktop_.geometry(main_); }
+    void pointerTo(QPoint at) override {
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
-    ~X11Screen() override {
-        if (other_) {
-            other_->kill();
-            other_->waitForFinished(3000);
-        }
+    void press() override { xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
+    void release() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+
+protected:
+    QProcessEnvironment otherEnvironment() override {
+        return QProcessEnvironment::systemEnvironment();
     }
 
 private:
+    static void xdotool(const QStringList& arguments) {
+        plix::e2e::Run(QStringLiteral("xdotool"), arguments);
+    }
+
     Desktop desktop_;
     quint64 main_ = 0;
-    std::unique_ptr<QProcess> other_;
 };
 
 class WaylandScreen : public Screen {
@@ -143,49 +143,64 @@ public:
     void click(QPoint at) override { desktop_.click(main_, at); }
     void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
     QString clipboardText() override { return desktop_.clipboardText(); }
-    QProcess* startOther(const QString& program, const QStringList& arguments) override {
-        other_ = std::make_unique<QProcess>();
-        QProcessEnvironment environment = desktop_.clientEnvironment();
-        other_->setProcessEnvironment(environment);
-        other_->start(program, arguments);
-        return other_.get();
+    // Sway centres a new window over the main one; it is moved beside it, as a person would.
+    QRect otherWindow(const QString& title) override {
+        const WaylandDesktop::Window other = desktop_.waitForWindow(title);
+        if (!other.id)
+            return {};
+        desktop_.moveClientTo(other.id, QPoint(40, 600));
+        return desktop_.window(other.id).client;
     }
-    void dragToMain(const QString& fromTitle, QPoint to) override {
-        const WaylandDesktop::Window from = desktop_.waitForWindow(fromTitle);
-        QVERIFY2(from.id, "the drag source's window appears");
-        // Side by side, so that neither covers the other.
-        desktop_.moveClientTo(from.id, QPoint(40, 600));
-        QVERIFY2(desktop_.waitForPainted(from.id), "the drag source is painted");
-        const QPoint start = TextOf(desktop_.window(from.id).client);
-        const QPoint end = desktop_.window(main_).client.topLeft() + to;
-        // The pointer comes to rest on the text before the button goes down, as a hand's does:
-        // a press in the same instant as the pointer enters the window starts no drag.
-        desktop_.swayCommand(
-            QStringLiteral("seat - cursor set %1 %2").arg(start.x()).arg(start.y()));
-        QTest::qWait(150);
-        desktop_.swayCommand(QStringLiteral("seat - cursor press button1"));
-        QTest::qWait(100);
-        for (int step = 1; step <= 10; ++step) {
-            const QPoint at = start + (end - start) * step / 10;
-            desktop_.swayCommand(QStringLiteral("seat - cursor set %1 %2").arg(at.x()).arg(at.y()));
-            QTest::qWait(30);
-        }
-        // The pointer rests on the field until the field has answered the drag there, as a
-        // hand waits for the cursor to show that the drop is taken.
-        QTest::qWait(400);
+    QRect mainWindow() override { return desktop_.window(main_).client; }
+    void pointerTo(QPoint at) override {
+        desktop_.swayCommand(QStringLiteral("seat - cursor set %1 %2").arg(at.x()).arg(at.y()));
+    }
+    void press() override { desktop_.swayCommand(QStringLiteral("seat - cursor press button1")); }
+    void release() override {
         desktop_.swayCommand(QStringLiteral("seat - cursor release button1"));
     }
-    ~WaylandScreen() override {
-        if (other_) {
-            other_->kill();
-            other_->waitForFinished(3000);
-        }
-    }
+
+protected:
+    QProcessEnvironment otherEnvironment() override { return desktop_.clientEnvironment(); }
 
 private:
     WaylandDesktop desktop_{WaylandDesktop::Compositor::Sway, 1};
     qint64 main_ = 0;
-    std::unique_ptr<QProcess> other_;
+};
+
+// What another program prints, line by line, read as it comes.
+class Output {
+public:
+    explicit Output(QProcess& process)
+        : process_(process) {}
+    // Waits for a line that starts so, past those already read, and gives it.
+    QString waitFor(const QString& start, int milliseconds = 5000) {
+        QString found;
+        WaitUntil(
+            [&] {
+                text_ += QString::fromUtf8(process_.readAllStandardOutput());
+                for (qsizetype end; (end = text_.indexOf(u'\n')) >= 0;) {
+                    const QString line = text_.left(end);
+                    text_.remove(0, end + 1);
+                    seen_ << line;
+                    if (found.isNull() && line.startsWith(start))
+                        found = line;
+                }
+                return !found.isNull();
+            },
+            milliseconds);
+        return found;
+    }
+    // Every line read so far.
+    QStringList seen() {
+        waitFor(QStringLiteral("\n"), 0);
+        return seen_;
+    }
+
+private:
+    QProcess& process_;
+    QString text_;
+    QStringList seen_;
 };
 
 // A session bus that takes connections and never says a word, as a hung dbus-daemon does: the
@@ -354,42 +369,68 @@ void TestEndToEndFaults::addressSpaceLimit() {
 
 void TestEndToEndFaults::dropFromAnotherProgram_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("refused text stays with its source") << "hello" << kDefaultTag;
+    QTest::newRow("refused text stays with its source") << "hello" << false << kDefaultTag;
     QTest::newRow("a number taken is a copy")
-        << "12" << QString(kDefaultTag).replace("link=#000000 v", "link=#000C00 v");
+        << "12" << true << QString(kDefaultTag).replace("link=#000000 v", "link=#000C00 v");
     QTest::newRow("a color taken is a copy")
-        << "#123456" << QString(kDefaultTag).replace("link=#000000 v", "link=#123456 v");
+        << "#123456" << true << QString(kDefaultTag).replace("link=#000000 v", "link=#123456 v");
 }
 
 void TestEndToEndFaults::dropFromAnotherProgram() {
     QFETCH(QString, text);
+    QFETCH(bool, taken);
     QFETCH(QString, tag);
     screen_->startProgram({}, {});
     QVERIFY(WaitUntil([&] { return screen_->findMain(); }, 10000));
     QVERIFY(screen_->mainPainted());
-    // The link group's green field, which holds "0": a number dropped on its middle goes in
-    // after the 0, so "12" makes 012.
-    const QPoint field = PlaceOf(LayoutWindow::Main, "GreenText3").center();
     QProcess* source = screen_->startOther(qEnvironmentVariable("PLIX_DRAG_SOURCE"), {text});
     QVERIFY(source->waitForStarted(5000));
-    QString said;
-    QVERIFY(WaitUntil([&] {
-        return (said += QString::fromUtf8(source->readAllStandardOutput()))
-            .contains(QStringLiteral("text: ") + text + u'\n');
-    }));
-    said.clear();
-    screen_->dragToMain(kSourceTitle, field);
+    Output said(*source);
+    QVERIFY(!said.waitFor(QStringLiteral("text: ") + text).isNull());
+    const QRect from = screen_->otherWindow(kSourceTitle);
+    QVERIFY2(!from.isEmpty(), "the drag source's window appears");
+
+    // The link group's green field, which holds "0": a number dropped on its middle goes in
+    // after the 0, so "12" makes 012. The drag comes to it from below the main window, where
+    // nothing takes a drop, so that the field's answer is the first the drag gets.
+    const QRect main = screen_->mainWindow();
+    const QPoint field = main.topLeft() + PlaceOf(LayoutWindow::Main, "GreenText3").center();
+    const QPoint start(from.left() + 8, from.center().y()); // on the source's text
+    screen_->pointerTo(start);
+    QVERIFY2(!said.waitFor(QStringLiteral("pointer in")).isNull(), "the source has the pointer");
+    screen_->press();
+    QVERIFY2(!said.waitFor(QStringLiteral("pressed")).isNull(), "the source has the press");
+    // A hand moves on a few pixels before a drag starts.
+    for (int step = 1; step <= 3; ++step)
+        screen_->pointerTo(start + QPoint(4 * step, 0));
+    QVERIFY2(!said.waitFor(QStringLiteral("dragging")).isNull(), "the drag starts");
+    screen_->pointerTo({field.x(), main.bottom() + 20});
+    screen_->pointerTo(field);
+    if (taken) {
+        const QString answer = said.waitFor(QStringLiteral("answer: "));
+        QVERIFY2(!answer.isNull() && answer != u"answer: 0", "the field takes the drop");
+    } else {
+        // Nothing is to happen: the field's refusal is no answer the source hears.
+        QTest::qWait(plix::e2e::Scaled(400));
+        QVERIFY2(said.seen().filter(QStringLiteral("answer: ")).isEmpty(),
+                 qPrintable(said.seen().join(u'|')));
+    }
+    screen_->release();
+    const QString dropped = said.waitFor(QStringLiteral("dropped: "));
+    QVERIFY2(!dropped.isNull(), "the drag ends");
+    // A move would have taken the text out of the source's field.
+    QCOMPARE(dropped,
+             QStringLiteral("dropped: %1").arg(int(taken ? Qt::CopyAction : Qt::IgnoreAction)));
+
     screen_->setClipboardText(QStringLiteral("stale"));
     screen_->click(PlaceOf(LayoutWindow::Main, "copy").center());
     QString copied;
     QVERIFY(WaitUntil(
         [&] { return !(copied = screen_->clipboardText()).isEmpty() && copied != u"stale"; }));
     QCOMPARE(copied, tag);
-    // A move would have taken the text out of the source's field.
-    QTest::qWait(200);
-    said += QString::fromUtf8(source->readAllStandardOutput());
-    QVERIFY2(!said.contains(u"text: "), qPrintable(said));
+    QVERIFY2(!said.seen().contains(QStringLiteral("text: ")), qPrintable(said.seen().join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndFaults)
