@@ -1,3 +1,4 @@
+#include "drawnfaces.h"
 #include "form1.h"
 #include "platformstartguard.h"
 #include "program.h"
@@ -9,9 +10,11 @@
 int main(int argc, char* argv[]) {
     plix::SessionBusCheck::Run();
     plix::ThreadShortage::Prepare();
+    auto drawnFaces = plix::DrawnFaces::ApplyBeside();
     plix::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    drawnFaces.wait();
     QApplication::setApplicationName(QStringLiteral("plix-body"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.plixbody"));
     plix::ApplyProgramAppearance();

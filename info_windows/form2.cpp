@@ -2,6 +2,7 @@
 
 #include "colorlabel.h"
 #include "pushbutton.h"
+#include "resourceimage.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -77,7 +78,7 @@ Form2::Form2()
     // Loaded only now: most runs never open this window. The bitmap is shown pixel for pixel at
     // its natural size, whatever resolution its header declares; on a high-density screen each
     // of its pixels becomes a sharp block rather than a blur.
-    QImage logo(QStringLiteral(":/logo.bmp"));
+    QImage logo = ReadResourceImage(QStringLiteral(":/logo.bmp"));
     const qreal ratio = devicePixelRatioF();
     if (ratio != 1.0)
         logo = logo.scaled(logo.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);

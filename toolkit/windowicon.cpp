@@ -1,6 +1,9 @@
 #include "windowicon.h"
 
+#include "resourceimage.h"
+
 #include <QHash>
+#include <QPixmap>
 
 namespace plix {
 
@@ -11,9 +14,9 @@ QIcon WindowIcon(const QString& name) {
         return *found;
     QIcon icon;
     const QString base = QStringLiteral(":/") + name;
-    icon.addFile(base + QStringLiteral(".xpm"), QSize(32, 32));
-    icon.addFile(base + QStringLiteral("-64.png"), QSize(64, 64));
-    icon.addFile(base + QStringLiteral("-128.png"), QSize(128, 128));
+    for (const QString& suffix :
+         {QStringLiteral(".xpm"), QStringLiteral("-64.png"), QStringLiteral("-128.png")})
+        icon.addPixmap(QPixmap::fromImage(ReadResourceImage(base + suffix)));
     return *icons.insert(name, icon);
 }
 

@@ -7,7 +7,7 @@ PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # plugin, the XCB headers, and the fonts the layouts are drawn with.
 PLIX_BUILD_PACKAGES=(
     g++ cmake make
-    qt6-base-dev qt6-wayland libxcb1-dev
+    qt6-base-dev qt6-wayland libxcb1-dev libfontconfig-dev
     fonts-liberation fontconfig
 )
 # What the tests and benchmarks add: an X server, input, clipboard and screenshot tools, the
@@ -18,7 +18,7 @@ PLIX_TEST_PACKAGES=(
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
     sway weston wtype wl-clipboard grim
-    desktop-file-utils appstream lintian devscripts patchelf git
+    desktop-file-utils appstream lintian devscripts patchelf git python3-fonttools
 )
 PLIX_PACKAGES=("${PLIX_BUILD_PACKAGES[@]}" "${PLIX_TEST_PACKAGES[@]}")
 

@@ -212,6 +212,16 @@ void Desktop::click(quint64 window, QPoint at, int button) {
          QStringLiteral("--delay"), QStringLiteral("1"), QString::number(button)});
 }
 
+void Desktop::parkPointer() {
+    const QStringList size =
+        QString::fromLatin1(Run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}))
+            .split(u' ');
+    QCOMPARE(size.size(), 2);
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(size[0].toInt() - 1),
+         QString::number(size[1].trimmed().toInt() - 1)});
+}
+
 void Desktop::key(const QString& keys) {
     const QStringList command = {QStringLiteral("key"), QStringLiteral("--delay"),
                                  QStringLiteral("20")};

@@ -92,6 +92,8 @@ public:
 
     void focus(quint64 window);
     void click(quint64 window, QPoint at, int button = 1);
+    // Moves the pointer to the screen's far corner, over no window, as a hand leaves the mouse.
+    void parkPointer();
     // xdotool key names, one or more separated by blanks: "Tab", "shift+Tab", "End BackSpace".
     void key(const QString& keys);
     void type(const QString& text);

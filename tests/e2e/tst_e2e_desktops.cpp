@@ -1,6 +1,8 @@
 // The real program on the desktops people run, each reproduced in a private folder: GNOME's
 // dark style through Qt's GTK theme, qt6ct with a dark scheme and with a large font, a machine
-// with DejaVu as its only fonts; at 1x and 2x. Each window is looked at from outside.
+// with DejaVu as its only fonts; at 1x and 2x. Each window is looked at from outside, and
+// compared with the same window drawn where the program could not limit fontconfig to the
+// faces it draws with.
 #include "desktop.h"
 #include "desktopenvironment.h"
 #include "form1layout.h"
@@ -34,6 +36,12 @@ private slots:
     void windowsLookRight();
 
 private:
+    struct Pictures {
+        QImage main, help, about;
+    };
+    // Starts the program, opens Help and About from the main window, checks what each shows and
+    // gives the three pictures.
+    Pictures lookAtAll(const QProcessEnvironment& variables, int scale, const QString& run);
     // Brings the window to the front and gives its picture, at the scale it was drawn at.
     QImage look(Desktop& desktop, quint64 window, int scale, const QString& name);
 };
@@ -66,52 +74,95 @@ void TestEndToEndDesktops::windowsLookRight() {
     QProcessEnvironment variables =
         desktopEnvironment.applyTo(QProcessEnvironment::systemEnvironment());
     variables.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    const Pictures drawn = lookAtAll(variables, scale, QStringLiteral("drawn faces"));
+    if (QTest::currentTestFailed())
+        return;
+    // The same desktop where the program's choice of faces is overruled: every pixel the same.
+    desktopEnvironment.letEveryFaceThrough();
+    const Pictures everyFace = lookAtAll(variables, scale, QStringLiteral("every face"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(drawn.main == everyFace.main);
+    QVERIFY(drawn.help == everyFace.help);
+    QVERIFY(drawn.about == everyFace.about);
+}
+
+TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnvironment& variables,
+                                                               int scale, const QString& run) {
+    Pictures pictures;
     Desktop desktop;
+    // A pointer left over a button from an earlier run would light it up.
+    desktop.parkPointer();
     desktop.startProgram(variables);
 
     const auto main = plix::Form1Controls();
     const quint64 form1 = desktop.waitForWindow(QStringLiteral("Plix <body>"));
-    QVERIFY(form1);
-    const QImage mainPicture = look(desktop, form1, scale, QStringLiteral("main"));
-    QCOMPARE(
-        plix::test::CaptionInkIsBlack(mainPicture, ControlPlace(main, QStringLiteral("txtcolor"))),
-        QString());
-    for (const char* line : {"Line1", "Line2"})
-        QCOMPARE(
-            plix::test::LineIsBlack(mainPicture, ControlPlace(main, QString::fromLatin1(line))),
-            QString());
-    for (const ControlSpec& spec : main)
-        if (spec.kind == ControlKind::NumberField && spec.caption == QLatin1String("255"))
-            QCOMPARE(plix::test::ShowsThreeWholeDigits(mainPicture, ControlPlace(main, spec.name)),
-                     QString());
+    [&] {
+        QVERIFY(form1);
+    }();
+    if (!form1)
+        return pictures;
+    const QImage mainPicture = look(desktop, form1, scale, run + QStringLiteral(" main"));
+    pictures.main = mainPicture;
+    [&] {
+        QCOMPARE(plix::test::CaptionInkIsBlack(mainPicture,
+                                               ControlPlace(main, QStringLiteral("txtcolor"))),
+                 QString());
+        for (const char* line : {"Line1", "Line2"})
+            QCOMPARE(
+                plix::test::LineIsBlack(mainPicture, ControlPlace(main, QString::fromLatin1(line))),
+                QString());
+        for (const ControlSpec& spec : main)
+            if (spec.kind == ControlKind::NumberField && spec.caption == QLatin1String("255"))
+                QCOMPARE(
+                    plix::test::ShowsThreeWholeDigits(mainPicture, ControlPlace(main, spec.name)),
+                    QString());
+    }();
 
     desktop.click(form1, Middle(main, "Help", scale));
     const quint64 help = desktop.waitForWindow(QStringLiteral("Help"));
-    QVERIFY(help);
-    const QImage helpPicture = look(desktop, help, scale, QStringLiteral("help"));
-    for (const ControlSpec& spec : plix::Form3Controls())
-        if (spec.kind == ControlKind::Label)
-            QCOMPARE(plix::test::TextEndsInside(helpPicture,
-                                                ControlPlace(plix::Form3Controls(), spec.name)),
-                     QString());
+    [&] {
+        QVERIFY(help);
+    }();
+    if (!help)
+        return pictures;
+    const QImage helpPicture = look(desktop, help, scale, run + QStringLiteral(" help"));
+    pictures.help = helpPicture;
+    [&] {
+        for (const ControlSpec& spec : plix::Form3Controls())
+            if (spec.kind == ControlKind::Label)
+                QCOMPARE(plix::test::TextEndsInside(helpPicture,
+                                                    ControlPlace(plix::Form3Controls(), spec.name)),
+                         QString());
+    }();
 
     desktop.raise(form1);
     desktop.click(form1, Middle(main, "about", scale));
     const quint64 about = desktop.waitForWindow(QStringLiteral("About Plix <body>"));
-    QVERIFY(about);
-    const QImage aboutPicture = look(desktop, about, scale, QStringLiteral("about"));
-    const auto aboutControls = plix::Form2Controls();
-    for (const ControlSpec& spec : aboutControls)
-        if (spec.kind == ControlKind::Label && !spec.caption.trimmed().isEmpty())
-            QVERIFY2(
-                plix::test::TextEndsInside(aboutPicture, ControlPlace(aboutControls, spec.name))
-                    .isEmpty(),
-                qPrintable(spec.name));
+    [&] {
+        QVERIFY(about);
+    }();
+    if (!about)
+        return pictures;
+    const QImage aboutPicture = look(desktop, about, scale, run + QStringLiteral(" about"));
+    pictures.about = aboutPicture;
+    [&] {
+        const auto aboutControls = plix::Form2Controls();
+        for (const ControlSpec& spec : aboutControls)
+            if (spec.kind == ControlKind::Label && !spec.caption.trimmed().isEmpty())
+                QVERIFY2(
+                    plix::test::TextEndsInside(aboutPicture, ControlPlace(aboutControls, spec.name))
+                        .isEmpty(),
+                    qPrintable(spec.name));
+    }();
 
     desktop.closeByFrame(form1);
     desktop.closeByFrame(help);
     desktop.closeByFrame(about);
-    QVERIFY(desktop.waitForProgramExit());
+    [&] {
+        QVERIFY(desktop.waitForProgramExit());
+    }();
+    return pictures;
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndDesktops)

@@ -86,6 +86,15 @@ void DesktopEnvironment::applyToThisProcess() const {
         qputenv(variable.toLatin1().constData(), value.toUtf8());
 }
 
+void DesktopEnvironment::letEveryFaceThrough() const {
+    write(QStringLiteral("config/fontconfig/fonts.conf"),
+          "<?xml version=\"1.0\"?>\n"
+          "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+          "<fontconfig>\n"
+          "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+          "</fontconfig>\n");
+}
+
 void DesktopEnvironment::write(const QString& relativePath, const QByteArray& contents) const {
     const QString path = folder_.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).path());

@@ -29,6 +29,10 @@ public:
     // For a test that makes its application object after this.
     void applyToThisProcess() const;
 
+    // A rule of the user's that lets every installed face through to the programs started
+    // after it, as fontconfig would without the program's own choice of faces.
+    void letEveryFaceThrough() const;
+
 private:
     void write(const QString& relativePath, const QByteArray& contents) const;
 

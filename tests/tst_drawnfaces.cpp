@@ -1,0 +1,281 @@
+// Before Qt starts, the program limits fontconfig to the faces its windows draw with. Each row
+// runs this program twice more, under one font fixture: once as the program starts (the faces
+// limited) and once as Qt starts on its own, and compares what Qt offers, which faces the
+// program's fonts resolve to, and the pixels of text drawn with them.
+#include "drawnfaces.h"
+#include "programfont.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+
+using plix::FontSpec;
+
+namespace {
+
+constexpr const char* kChildSwitch = "--report-faces";
+
+// The fonts the windows are built with: the controls' own, and the bold captions'.
+const FontSpec kDrawnFonts[] = {
+    {QStringLiteral("Arial"), 8.25, false, false},
+    {QStringLiteral("Arial"), 15.75, true, false},
+    {QStringLiteral("Arial"), 8.25, false, true},
+};
+
+// Runs in the child: what Qt offers and draws, one "name: value" line each.
+int ReportFaces(int argc, char* argv[]) {
+    const bool limit = std::strcmp(argv[2], "limited") == 0;
+    const bool limited = limit && plix::DrawnFaces::Apply();
+    QApplication app(argc, argv);
+    std::printf("limited: %d\n", limited ? 1 : 0);
+    std::printf("families: %s\n", qPrintable(QFontDatabase::families().join(QLatin1Char('|'))));
+    QImage picture(480, 40 * int(std::size(kDrawnFonts)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    int row = 0;
+    for (const FontSpec& spec : kDrawnFonts) {
+        const QFont font = plix::ProgramFont(spec);
+        const QFontInfo info(font);
+        std::printf("family %d: %s\n", row, qPrintable(info.family()));
+        std::printf("face %d: %s|%s|%g\n", row, qPrintable(info.family()),
+                    qPrintable(info.styleName()), info.pointSizeF());
+        painter.setFont(font);
+        painter.drawText(QRect(4, 40 * row, 472, 40), Qt::AlignVCenter,
+                         QStringLiteral("Plix <body> Background 0123456789 &Copy"));
+        ++row;
+    }
+    painter.end();
+    int shaded = 0; // neither the paper nor the ink: edges smoothed
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y) & 0xffffff;
+            shaded += pixel != 0xffffff && pixel != 0;
+        }
+    std::printf("shaded: %d\n", shaded);
+    const QByteArray bytes(reinterpret_cast<const char*>(picture.constBits()),
+                           qsizetype(picture.sizeInBytes()));
+    std::printf("pixels: %s\n",
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().constData());
+    return 0;
+}
+
+using Report = QMap<QString, QString>;
+
+const char* const kFixtureHead = "<?xml version=\"1.0\"?>\n"
+                                 "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                                 "<fontconfig>\n";
+
+} // namespace
+
+class TestDrawnFaces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void limitsToTheDrawnFaces_data();
+    void limitsToTheDrawnFaces();
+    void rulesLetThroughTheFilesAndTheirFolders();
+
+private:
+    Report run(const QProcessEnvironment& environment, const char* mode);
+    // A copy of Liberation Sans whose family is Arial, as a real Arial is named.
+    void makeArial(const QString& folder);
+
+    QTemporaryDir folder_;
+};
+
+void TestDrawnFaces::initTestCase() {
+    QVERIFY(folder_.isValid());
+}
+
+Report TestDrawnFaces::run(const QProcessEnvironment& environment, const char* mode) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kChildSwitch), QString::fromLatin1(mode)});
+    Report report;
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        qWarning("%s", child.readAllStandardError().constData());
+        return report;
+    }
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    for (const QString& line : lines) {
+        const qsizetype colon = line.indexOf(QLatin1String(": "));
+        if (colon > 0)
+            report.insert(line.left(colon), line.mid(colon + 2));
+    }
+    return report;
+}
+
+void TestDrawnFaces::makeArial(const QString& folder) {
+    QDir().mkpath(folder);
+    // fontTools renames the faces; Debian's python3 has it from python3-fonttools.
+    const QString script = QStringLiteral(
+        "import sys\n"
+        "from fontTools.ttLib import TTFont\n"
+        "for source, style, postscript in ((sys.argv[1], 'Regular', 'ArialMT'),\n"
+        "                                  (sys.argv[2], 'Bold', 'Arial-BoldMT')):\n"
+        "    font = TTFont(source)\n"
+        "    for record in font['name'].names:\n"
+        "        if record.nameID in (1, 16):\n"
+        "            record.string = 'Arial'\n"
+        "        elif record.nameID in (2, 17):\n"
+        "            record.string = style\n"
+        "        elif record.nameID == 4:\n"
+        "            record.string = 'Arial' if style == 'Regular' else 'Arial Bold'\n"
+        "        elif record.nameID == 6:\n"
+        "            record.string = postscript\n"
+        "    font.save(sys.argv[3] + '/' + postscript + '.ttf')\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), script,
+                  QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
+                  QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"),
+                  folder});
+    QVERIFY2(python.waitForFinished(60000) && python.exitCode() == 0,
+             qPrintable(QStringLiteral("renaming Liberation Sans to Arial with fontTools "
+                                       "(python3-fonttools) failed: ") +
+                        QString::fromUtf8(python.readAllStandardError())));
+}
+
+void TestDrawnFaces::limitsToTheDrawnFaces_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("family"); // the family the program draws with; empty: any
+    QTest::addColumn<bool>("limited");
+    QTest::addColumn<bool>("smoothed");
+    // The machine's own fonts, whatever is installed: Liberation Sans stands in for Arial.
+    QTest::newRow("installed fonts") << "installed" << QString() << true << true;
+    QTest::newRow("DejaVu only") << "dejavu"
+                                 << "DejaVu Sans" << true << true;
+    QTest::newRow("a real Arial") << "arial"
+                                  << "Arial" << true << true;
+    // The user's rules still apply: text drawn without smoothing in both.
+    QTest::newRow("the user turns smoothing off") << "no-antialias" << QString() << true << false;
+    // A rule that lets every face through wins over the program's: Qt gets them all.
+    QTest::newRow("the user lets every face through") << "accept-all" << QString() << false << true;
+}
+
+void TestDrawnFaces::limitsToTheDrawnFaces() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, family);
+    QFETCH(bool, limited);
+    QFETCH(bool, smoothed);
+
+    const QString root = folder_.filePath(fixture);
+    const QString config = root + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/fontconfig"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
+    environment.remove(QStringLiteral("FONTCONFIG_PATH"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    auto writeFile = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    if (fixture == QLatin1String("dejavu") || fixture == QLatin1String("arial")) {
+        // The machine's caches are read, never written: the private cache folder comes first.
+        QByteArray folders = "  <dir>/usr/share/fonts</dir>\n";
+        if (fixture == QLatin1String("dejavu")) {
+            folders = "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n";
+        } else {
+            makeArial(root + QStringLiteral("/fonts"));
+            if (QTest::currentTestFailed())
+                return;
+            folders += "  <dir>" + (root + QStringLiteral("/fonts")).toUtf8() + "</dir>\n";
+        }
+        writeFile(root + QStringLiteral("/fonts.conf"),
+                  kFixtureHead + folders + "  <cachedir>" +
+                      (root + QStringLiteral("/fontcache")).toUtf8() +
+                      "</cachedir>\n"
+                      "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+                      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                      "</fontconfig>\n");
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
+    } else if (fixture == QLatin1String("no-antialias")) {
+        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
+                  QByteArray(kFixtureHead) +
+                      "  <match target=\"font\">\n"
+                      "    <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
+                      "  </match>\n"
+                      "</fontconfig>\n");
+    } else if (fixture == QLatin1String("accept-all")) {
+        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
+                  QByteArray(kFixtureHead) +
+                      "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+                      "</fontconfig>\n");
+    }
+
+    const Report asIs = run(environment, "as-is");
+    const Report drawn = run(environment, "limited");
+    QVERIFY(!asIs.isEmpty());
+    QVERIFY(!drawn.isEmpty());
+
+    QCOMPARE(drawn.value(QStringLiteral("limited")),
+             limited ? QStringLiteral("1") : QStringLiteral("0"));
+    QStringList families;
+    for (int i = 0; i < int(std::size(kDrawnFonts)); ++i) {
+        const QString face = QStringLiteral("face %1").arg(i);
+        QCOMPARE(drawn.value(face), asIs.value(face));
+        const QString drawnFamily = drawn.value(QStringLiteral("family %1").arg(i));
+        if (!family.isEmpty())
+            QCOMPARE(drawnFamily, family);
+        if (!families.contains(drawnFamily))
+            families << drawnFamily;
+    }
+    QCOMPARE(drawn.value(QStringLiteral("pixels")), asIs.value(QStringLiteral("pixels")));
+    QCOMPARE(drawn.value(QStringLiteral("shaded")) != QLatin1String("0"), smoothed);
+
+    // Qt adds its generic names to whatever fontconfig offers.
+    const auto offeredBy = [](const Report& report) {
+        QStringList offered = report.value(QStringLiteral("families")).split(u'|');
+        for (const char* generic : {"Monospace", "Sans Serif", "Serif"})
+            offered.removeAll(QString::fromLatin1(generic));
+        return offered;
+    };
+    const QStringList offered = offeredBy(drawn);
+    if (limited) {
+        // Only the family drawn, where Qt had many more.
+        QCOMPARE(offered, families);
+    } else {
+        QCOMPARE(offered, offeredBy(asIs));
+        QVERIFY(offered.size() > 1);
+    }
+}
+
+void TestDrawnFaces::rulesLetThroughTheFilesAndTheirFolders() {
+    const std::string rules =
+        plix::DrawnFaces::RulesFor({"/usr/share/fonts/a&b/Face.ttf", "/usr/share/fonts/c/D.otf"});
+    const QString text = QString::fromStdString(rules);
+    for (const char* glob :
+         {"/usr", "/usr/share", "/usr/share/fonts", "/usr/share/fonts/a&amp;b",
+          "/usr/share/fonts/a&amp;b/Face.ttf", "/usr/share/fonts/c", "/usr/share/fonts/c/D.otf"})
+        QVERIFY2(text.contains(QStringLiteral("<glob>%1</glob>").arg(QString::fromLatin1(glob))),
+                 glob);
+    QVERIFY(text.contains(QLatin1String("<rejectfont><glob>*</glob></rejectfont>")));
+    QCOMPARE(text.count(QLatin1String("<glob>")), 8);
+}
+
+int main(int argc, char* argv[]) {
+    if (argc >= 3 && std::strcmp(argv[1], kChildSwitch) == 0)
+        return ReportFaces(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestDrawnFaces test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_drawnfaces.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <vector>
+
+namespace plix {
+
+// Every window draws with Arial or the face fontconfig gives in its place, yet Qt asks
+// fontconfig for every installed face at start and builds its font database from all of them:
+// on a machine with a few thousand faces that is most of the work before the first paint.
+// Before the application object is made, this makes fontconfig's current configuration one
+// that reads the system's and the user's configuration as before (hinting, antialiasing,
+// subpixel order and aliases all still apply) and lets through only the files of the faces
+// fontconfig gives for Arial, regular and bold. It is made in memory; nothing is written.
+class DrawnFaces {
+public:
+    // Run before the application object is made. Where the configuration cannot be made, or
+    // it would not offer exactly those faces, fontconfig is left as it was.
+    static bool Apply();
+
+    // Apply() on a thread of its own, since Qt makes no use of fontconfig until the first font
+    // is resolved, after the application object is made: the configuration is read while Qt
+    // connects to the display. Wait on the result before any font is used. Where no thread can
+    // be started, Apply() is run at once.
+    static std::future<bool> ApplyBeside();
+
+    // The files fontconfig gives for Arial, regular and bold, under the configuration that is
+    // current (or the default one), without duplicates.
+    static std::vector<std::string> ArialFiles();
+
+    // The rules, as a configuration text, that let through FILES alone.
+    static std::string RulesFor(const std::vector<std::string>& files);
+};
+
+} // namespace plix
