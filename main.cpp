@@ -1,3 +1,4 @@
+#include "compositortitlebars.h"
 #include "drawnfaces.h"
 #include "form1.h"
 #include "platformstartguard.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     plix::SessionBusCheck::Run();
     plix::ThreadShortage::Prepare();
+    plix::CompositorTitleBars::Prepare();
     auto drawnFaces = plix::DrawnFaces::ApplyBeside();
     plix::PlatformStartGuard guard;
     QApplication app(argc, argv);

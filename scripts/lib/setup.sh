@@ -4,17 +4,18 @@
 PLIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # What building and running the program need: the compiler and CMake, Qt with its Wayland
-# plugin, the XCB headers, and the fonts the layouts are drawn with.
+# plugin, the XCB, fontconfig and Wayland client headers, and the fonts the layouts are drawn
+# with.
 PLIX_BUILD_PACKAGES=(
-    g++ cmake make
-    qt6-base-dev qt6-wayland libxcb1-dev libfontconfig-dev
+    g++ cmake make pkg-config
+    qt6-base-dev qt6-wayland libxcb1-dev libfontconfig-dev libwayland-dev
     fonts-liberation fontconfig
 )
 # What the tests and benchmarks add: an X server, input, clipboard and screenshot tools, the
 # desktop themes and fonts the tests reproduce users' desktops with, headless Wayland compositors
 # with their own input, clipboard and screenshot tools, and the package checkers.
 PLIX_TEST_PACKAGES=(
-    pkg-config dpkg-dev file libx11-dev libwayland-dev
+    dpkg-dev file libx11-dev
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
     sway weston wtype wl-clipboard grim

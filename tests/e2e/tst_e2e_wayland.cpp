@@ -7,7 +7,10 @@
 #include "pastescenarios.h"
 #include "waylanddesktop.h"
 
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <cmath>
 
@@ -102,6 +105,7 @@ private slots:
     void exitEndsWithOthersOpen();
     void frameClosedMainLeavesHelpRunning();
     void linesDrawnSharp();
+    void noGlAndTheSamePixels();
 
 private:
     WaylandDesktop::Window open(QPoint button, const QString& title);
@@ -368,6 +372,33 @@ void TestEndToEndWayland::linesDrawnSharp() {
     const CrossSection horizontal = Across(shot, down, QPoint(0, 1), span + 2);
     QVERIFY2(Sharp(vertical, Qt::black, scale), qPrintable(vertical.describe()));
     QVERIFY2(Sharp(horizontal, Qt::black, scale), qPrintable(horizontal.describe()));
+}
+
+// A native client that draws in software loads no GL, and draws what it drew when Qt set up EGL
+// and had every installed face: the whole output, the compositor's title bar with it, the same.
+void TestEndToEndWayland::noGlAndTheSamePixels() {
+    QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()), QStringList());
+    const QImage drawn = desktop_->grabOutput();
+
+    desktop_->closeByFrame(main_);
+    QVERIFY(desktop_->waitForProgramExit());
+    QTemporaryDir folder;
+    QProcessEnvironment asQtIs;
+    // The user's own choice of Qt's variable is left alone: Qt sets up its title bars, and
+    // with them EGL, where its release does so.
+    asQtIs.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("0"));
+    asQtIs.insert(QStringLiteral("XDG_CONFIG_HOME"), plix::e2e::EveryFaceConfigHome(folder.path()));
+    desktop_->startProgram(asQtIs);
+    main_ = desktop_->waitForWindow(kMain).id;
+    QVERIFY(main_);
+    QVERIFY(desktop_->waitForPainted(main_));
+    if (QLibraryInfo::version() < QVersionNumber(6, 8, 0))
+        QVERIFY(!plix::e2e::GlImplementationsLoaded(desktop_->program().processId()).isEmpty());
+    const QImage everything = desktop_->grabOutput();
+    plix::e2e::KeepForLooking(drawn, QStringLiteral("sway no GL at %1x").arg(desktop_->scale()));
+    plix::e2e::KeepForLooking(everything, QStringLiteral("sway EGL at %1x").arg(desktop_->scale()));
+    QVERIFY(!drawn.isNull());
+    QVERIFY(drawn == everything);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndWayland)

@@ -8,7 +8,10 @@
 #include "waylanddesktop.h"
 
 #include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
 
 using plix::e2e::AccessibilityBus;
 using plix::e2e::LayoutWindow;
@@ -78,8 +81,11 @@ private slots:
     void cleanup();
     void titlesInQtsOwnTitleBar_data();
     void titlesInQtsOwnTitleBar();
+    void noGlAndTheSamePixels();
 
 private:
+    // The main window alone on the screen, frame and Qt's title bar with it, once settled.
+    QImage mainWindowPicture() const;
     // Waits until two screenshots in a row agree, and gives the last.
     QImage settledScreenshot() const;
 
@@ -169,6 +175,46 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
                             .arg(ink)
                             .arg(title)
                             .arg(expected)));
+}
+
+QImage TestEndToEndWeston::mainWindowPicture() const {
+    const QSize framed =
+        (QSize(601, 274) + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * Scale();
+    QRect frame;
+    const QImage shot =
+        plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+                                         [&](const QImage& picture) {
+                                             QImage background(picture.size(), picture.format());
+                                             background.fill(kBackground);
+                                             frame = Changed(background, picture);
+                                             return frame.size() == framed;
+                                         },
+                                         10000);
+    return shot.isNull() ? QImage() : shot.copy(frame);
+}
+
+// Qt draws the title bar here. From Qt 6.8 it does so in software and loads no GL; on every
+// release the window, title bar and all, is drawn as it is with every installed face.
+void TestEndToEndWeston::noGlAndTheSamePixels() {
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8, 0))
+        QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()),
+                 QStringList());
+    const QImage drawn = mainWindowPicture();
+    QVERIFY2(!drawn.isNull(), "the main window settles");
+
+    desktop_->program().kill();
+    QVERIFY(desktop_->waitForProgramExit());
+    QTemporaryDir folder;
+    QProcessEnvironment everyFace;
+    AccessibilityBus::SwitchOnIn(everyFace);
+    everyFace.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                     plix::e2e::EveryFaceConfigHome(folder.path()));
+    desktop_->startProgram(everyFace);
+    const QImage everything = mainWindowPicture();
+    plix::e2e::KeepForLooking(drawn, QStringLiteral("weston drawn faces at %1x").arg(Scale()));
+    plix::e2e::KeepForLooking(everything, QStringLiteral("weston every face at %1x").arg(Scale()));
+    QVERIFY2(!everything.isNull(), "the main window settles");
+    QVERIFY(drawn == everything);
 }
 
 QTEST_MAIN(TestEndToEndWeston)

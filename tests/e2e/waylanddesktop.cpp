@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -74,6 +75,36 @@ QByteArray ReadClipboard(const QProcessEnvironment& environment, const QStringLi
 }
 
 } // namespace
+
+QStringList GlImplementationsLoaded(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/%1/maps)").arg(pid)};
+    static const QRegularExpression implementation(
+        QStringLiteral("(libEGL_|_dri\\.so|libgallium|libLLVM|libgbm|libglapi|libGLESv|libGL\\.so|"
+                       "libwayland-egl|wayland-egl|EglClientHwIntegration|libQt6OpenGL)"));
+    QStringList loaded;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/'))).trimmed();
+        const QString name = path.section(u'/', -1);
+        if (line.contains('/') && implementation.match(name).hasMatch() && !loaded.contains(name))
+            loaded << name;
+    }
+    return loaded;
+}
+
+QString EveryFaceConfigHome(const QString& folder) {
+    QDir().mkpath(folder + QStringLiteral("/fontconfig"));
+    QFile file(folder + QStringLiteral("/fontconfig/fonts.conf"));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write("<?xml version=\"1.0\"?>\n"
+               "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+               "<fontconfig>\n"
+               "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+               "</fontconfig>\n");
+    return folder;
+}
 
 WaylandDesktop::WaylandDesktop(Compositor compositor, double scale)
     : compositor_(compositor)

@@ -24,6 +24,16 @@ namespace plix::e2e {
 //
 // Sway refuses to run as root, so under root both compositors run as the unprivileged user
 // nobody, in a folder that only that user may enter; the clients reach the socket by its path.
+// The GL and EGL implementation libraries (Mesa's drivers, LLVM, GBM, Qt's EGL integration) a
+// running process has loaded, by file name, from /proc. The GL dispatch libraries that Qt's
+// GUI library itself links to (libEGL.so.1, libGLX, libOpenGL) are loaded by every Qt program
+// on every platform and are not counted.
+QStringList GlImplementationsLoaded(qint64 pid);
+
+// A private fontconfig user configuration that lets every installed face through, as the
+// machine offers them to programs that do not choose their faces: XDG_CONFIG_HOME for it.
+QString EveryFaceConfigHome(const QString& folder);
+
 class WaylandDesktop {
 public:
     enum class Compositor { Sway, Weston };
