@@ -1,30 +1,115 @@
 #!/usr/bin/env bash
-# Start-up time (exec to the main window mapped and fully painted), resident memory and the CPU
-# time used (all threads) at that moment, for the release program beside the same controls with no logic and an empty window,
-# under an Xvfb of its own. Usage: bench/startup.sh [runs]   (default 15)
+# Start-up of the release program beside the same controls with no logic (the floor) and an
+# empty window, in interleaved rounds:
+#   X11: exec to the main window mapped and fully painted under an Xvfb of its own, resident
+#        memory and CPU time (all threads) at that moment;
+#   Wayland: exec to the first frame, as a native client of a headless sway of its own, and
+#        resident memory at that moment.
+# Usage: bench/startup.sh [runs]   (default 15)
+# PLIX_BENCH_FONTS=liberation-dejavu gives every program a fontconfig that offers only
+# Liberation and DejaVu (the system's rules still apply), as on a machine with no other fonts.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 plix_install_missing
-plix_build bench plix-body startup_probe bench_same_controls bench_empty_window >/dev/null
+plix_build bench plix-body startup_probe sway_startup_probe bench_same_controls \
+    bench_empty_window >/dev/null
 runs=${1:-15}
 bin="$PLIX_ROOT/build/bench/bench"
-exec "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
-    runs=$1 bin=$2 program=$3
+program="$PLIX_ROOT/build/bench/plix-body"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ "${PLIX_BENCH_FONTS:-}" = liberation-dejavu ]; then
+    cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontcache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$work/fonts.conf"
+fi
+faces=$(fc-list | wc -l)
+
+# summary FILE COLUMN: median, min and max of that column.
+summary() {
+    sort -n -k"$2" "$1" | awk -v k="$2" '{v[NR]=$k} END {m = NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2; printf "%10.1f %8.1f %8.1f", m, v[1], v[NR]}'
+}
+median() { summary "$1" "$2" | awk '{print $1}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
+
+names=(plix-body same-controls empty-window)
+declare -A paths=([plix-body]="$program" [same-controls]="$bin/bench_same_controls"
+    [empty-window]="$bin/bench_empty_window")
+
+# X11, under an Xvfb of its own.
+export -f summary median ratio
+"$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
+    runs=$1 bin=$2 program=$3 out=$4 faces=$5
     declare -A titles=([plix-body]="Plix <body>" [same-controls]="Same controls" [empty-window]="Empty window")
     declare -A paths=([plix-body]="$program" [same-controls]="$bin/bench_same_controls" [empty-window]="$bin/bench_empty_window")
     order=(plix-body same-controls empty-window)
-    tmp=$(mktemp -d)
     for name in "${order[@]}"; do "$bin/startup_probe" "${titles[$name]}" "${paths[$name]}" >/dev/null; done  # warm the caches
     for ((i = 0; i < runs; i++)); do
         for name in "${order[@]}"; do
-            "$bin/startup_probe" "${titles[$name]}" "${paths[$name]}" >>"$tmp/$name"
+            "$bin/startup_probe" "${titles[$name]}" "${paths[$name]}" >>"$out/x11-$name"
         done
     done
-    summary() { sort -n -k"$2" "$1" | awk -v k="$2" "{v[NR]=\$k} END {m = NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2; printf \"%10.1f %8.1f %8.1f\", m, v[1], v[NR]}"; }
-    printf "%d runs each, Qt on Xvfb at 96 dpi\n" "$runs"
-    printf "%-15s %10s %8s %8s   %10s %8s %8s   %10s %8s %8s\n" "" "start ms" "min" "max" "RSS KiB" "min" "max" "CPU ms" "min" "max"
+    printf "X11: %d interleaved runs each, Qt on Xvfb at 96 dpi, %d fonts\n" "$runs" "$faces"
+    printf "%-15s %10s %8s %8s   %10s %8s %8s   %10s %8s %8s   %8s %8s\n" "" "painted ms" "min" "max" "RSS KiB" "min" "max" "CPU ms" "min" "max" "painted" "RSS"
     for name in "${order[@]}"; do
-        printf "%-15s %s   %s   %s\n" "$name" "$(summary "$tmp/$name" 1)" "$(summary "$tmp/$name" 2)" "$(summary "$tmp/$name" 3)"
+        printf "%-15s %s   %s   %s   %8s %8s\n" "$name" "$(summary "$out/x11-$name" 1)" "$(summary "$out/x11-$name" 2)" "$(summary "$out/x11-$name" 3)" \
+            "$(ratio "$(median "$out/x11-$name" 1)" "$(median "$out/x11-same-controls" 1)")" \
+            "$(ratio "$(median "$out/x11-$name" 2)" "$(median "$out/x11-same-controls" 2)")"
     done
-    rm -rf "$tmp"
-' startup "$runs" "$bin" "$PLIX_ROOT/build/bench/plix-body"
+    echo "(the last two columns: against the same controls)"
+' startup "$runs" "$bin" "$program" "$work" "$faces"
+
+# Wayland, a headless sway of its own; sway will not run as root, so it runs as nobody then.
+runtime="$work/runtime"
+mkdir -m 0700 "$runtime"
+printf 'output HEADLESS-1 mode 1280x1024 scale 1\nxwayland disable\n' >"$runtime/config"
+as_compositor=()
+if [ "$(id -u)" -eq 0 ]; then
+    chmod 0711 "$work"
+    chown 65534:65534 "$runtime" "$runtime/config"
+    as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+    WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    SWAYSOCK="$runtime/ipc" "${as_compositor[@]}" sway -c "$runtime/config" \
+    >"$work/sway.log" 2>&1 &
+sway_pid=$!
+trap 'kill $sway_pid 2>/dev/null; wait $sway_pid 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -S "$runtime/wayland-1" ] && [ -S "$runtime/ipc" ] && break
+    sleep 0.1
+done
+[ -S "$runtime/ipc" ] || { cat "$work/sway.log" >&2; exit 1; }
+# The clients have a runtime folder of their own, as they would have as the compositor's user.
+mkdir -m 0700 "$work/client-runtime"
+client=(env -u DISPLAY XDG_RUNTIME_DIR="$work/client-runtime" WAYLAND_DISPLAY="$runtime/wayland-1"
+    QT_QPA_PLATFORM=wayland)
+for name in "${names[@]}"; do  # warm the caches
+    "${client[@]}" "$bin/sway_startup_probe" "$runtime/ipc" "${paths[$name]}" >/dev/null
+done
+for ((i = 0; i < runs; i++)); do
+    for name in "${names[@]}"; do
+        "${client[@]}" "$bin/sway_startup_probe" "$runtime/ipc" "${paths[$name]}" \
+            >>"$work/wayland-$name"
+    done
+done
+printf "\nWayland: %d interleaved runs each, native clients of a headless sway, %d fonts\n" \
+    "$runs" "$faces"
+printf "%-15s %10s %8s %8s   %10s %8s %8s   %8s %8s\n" "" "frame ms" "min" "max" "RSS KiB" \
+    "min" "max" "frame" "RSS"
+for name in "${names[@]}"; do
+    printf "%-15s %s   %s   %8s %8s\n" "$name" "$(summary "$work/wayland-$name" 1)" \
+        "$(summary "$work/wayland-$name" 2)" \
+        "$(ratio "$(median "$work/wayland-$name" 1)" "$(median "$work/wayland-same-controls" 1)")" \
+        "$(ratio "$(median "$work/wayland-$name" 2)" "$(median "$work/wayland-same-controls" 2)")"
+done
+echo "(the last two columns: against the same controls)"

@@ -168,10 +168,9 @@ bool DrawnFaces::Apply() {
     if (!FcConfigParseAndLoadFromMemory(config.get(), Fc(rules.c_str()), FcFalse) ||
         !FcConfigBuildFonts(config.get()))
         return false;
-    // Only the very faces, and Arial still gives them: a rule of the user's that lets every
-    // face through, say, leaves fontconfig to Qt as it is.
-    if (FilesOffered(config.get()) != std::set<std::string>(files.begin(), files.end()) ||
-        ArialFilesIn(config.get()) != files)
+    // Only the very faces (a rule of the user's that lets every face through, say, leaves
+    // fontconfig to Qt as it is). Each won its match among more faces, so each still does.
+    if (FilesOffered(config.get()) != std::set<std::string>(files.begin(), files.end()))
         return false;
     // A rescan would load the default configuration in place of this one.
     FcConfigSetRescanInterval(config.get(), 0);
