@@ -3,12 +3,12 @@
 // main path driven with the pointer and keys, the clipboard read by another client, and its
 // pictures drawn sharp at that scale.
 #include "desktop.h"
+#include "desktopenvironment.h"
 #include "layoutplaces.h"
 #include "pastescenarios.h"
 #include "waylanddesktop.h"
 
 #include <QLibraryInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVersionNumber>
 
@@ -19,6 +19,8 @@ using plix::e2e::MiddleOf;
 using plix::e2e::PlaceOf;
 using plix::e2e::WaitUntil;
 using plix::e2e::WaylandDesktop;
+
+using plix::test::DesktopEnvironment;
 
 namespace {
 
@@ -105,6 +107,7 @@ private slots:
     void exitEndsWithOthersOpen();
     void frameClosedMainLeavesHelpRunning();
     void linesDrawnSharp();
+    void noGlAndTheSamePixels_data();
     void noGlAndTheSamePixels();
 
 private:
@@ -374,30 +377,45 @@ void TestEndToEndWayland::linesDrawnSharp() {
     QVERIFY2(Sharp(horizontal, Qt::black, scale), qPrintable(horizontal.describe()));
 }
 
-// A native client that draws in software loads no GL, and draws what it drew when Qt set up EGL
-// and had every installed face: the whole output, the compositor's title bar with it, the same.
-void TestEndToEndWayland::noGlAndTheSamePixels() {
-    QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()), QStringList());
-    const QImage drawn = desktop_->grabOutput();
+void TestEndToEndWayland::noGlAndTheSamePixels_data() {
+    QTest::addColumn<QString>("environment");
+    for (const QString& name : DesktopEnvironment::Names())
+        QTest::newRow(qPrintable(name)) << name;
+}
 
-    desktop_->closeByFrame(main_);
-    QVERIFY(desktop_->waitForProgramExit());
-    QTemporaryDir folder;
-    QProcessEnvironment asQtIs;
+// On each desktop, a native client that draws in software loads no GL, and draws what it drew
+// when Qt set up EGL and had every installed face: the whole output, the compositor's title bar
+// with it, the same.
+void TestEndToEndWayland::noGlAndTheSamePixels() {
+    QFETCH(QString, environment);
+    const DesktopEnvironment desktopEnvironment(environment);
+    const QProcessEnvironment desktop = desktopEnvironment.applyTo({});
+    const auto look = [&](const QProcessEnvironment& variables, const QString& name) {
+        desktop_->closeByFrame(main_);
+        [&] {
+            QVERIFY(desktop_->waitForProgramExit());
+        }();
+        desktop_->startProgram(variables);
+        main_ = desktop_->waitForWindow(kMain).id;
+        const QImage picture =
+            main_ && desktop_->waitForPainted(main_) ? desktop_->grabOutput() : QImage();
+        plix::e2e::KeepForLooking(
+            picture, QStringLiteral("sway %1 %2 at %3x").arg(environment, name).arg(Scale()));
+        return picture;
+    };
+    const QImage drawn = look(desktop, QStringLiteral("no GL"));
+    QVERIFY2(!drawn.isNull(), "the main window is painted");
+    QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()), QStringList());
+
     // The user's own choice of Qt's variable is left alone: Qt sets up its title bars, and
     // with them EGL, where its release does so.
+    QProcessEnvironment asQtIs = desktop;
     asQtIs.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("0"));
-    asQtIs.insert(QStringLiteral("XDG_CONFIG_HOME"), plix::e2e::EveryFaceConfigHome(folder.path()));
-    desktop_->startProgram(asQtIs);
-    main_ = desktop_->waitForWindow(kMain).id;
-    QVERIFY(main_);
-    QVERIFY(desktop_->waitForPainted(main_));
+    desktopEnvironment.letEveryFaceThrough();
+    const QImage everything = look(asQtIs, QStringLiteral("EGL, every face"));
+    QVERIFY2(!everything.isNull(), "the main window is painted");
     if (QLibraryInfo::version() < QVersionNumber(6, 8, 0))
         QVERIFY(!plix::e2e::GlImplementationsLoaded(desktop_->program().processId()).isEmpty());
-    const QImage everything = desktop_->grabOutput();
-    plix::e2e::KeepForLooking(drawn, QStringLiteral("sway no GL at %1x").arg(desktop_->scale()));
-    plix::e2e::KeepForLooking(everything, QStringLiteral("sway EGL at %1x").arg(desktop_->scale()));
-    QVERIFY(!drawn.isNull());
     QVERIFY(drawn == everything);
 }
 

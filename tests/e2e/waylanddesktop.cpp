@@ -82,7 +82,7 @@ QStringList GlImplementationsLoaded(qint64 pid) {
         return {QStringLiteral("(no /proc/%1/maps)").arg(pid)};
     static const QRegularExpression implementation(
         QStringLiteral("(libEGL_|_dri\\.so|libgallium|libLLVM|libgbm|libglapi|libGLESv|libGL\\.so|"
-                       "libwayland-egl|wayland-egl|EglClientHwIntegration|libQt6OpenGL)"));
+                       "plugin-wayland-egl|EglClientHwIntegration|libQt6OpenGL)"));
     QStringList loaded;
     for (const QByteArray& line : maps.readAll().split('\n')) {
         const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/'))).trimmed();
@@ -240,11 +240,15 @@ bool WaylandDesktop::startSway() {
 }
 
 bool WaylandDesktop::startWeston() {
-    // A plain background, so that windows stand out on the pictures.
+    // A plain background, so that windows stand out on the pictures, and no animations: the
+    // desktop's fade-in at start goes on for a while in steps too small for two pictures in a
+    // row to tell apart, so a picture could settle while the desktop was still a shade dark.
     const QString config = writeCompositorFile(
-        QStringLiteral("weston.ini"), "[core]\nidle-time=0\n"
-                                      "[shell]\nbackground-image=\nbackground-color=0xff204060\n"
-                                      "panel-position=none\n");
+        QStringLiteral("weston.ini"),
+        "[core]\nidle-time=0\n"
+        "[shell]\nbackground-image=\nbackground-color=0xff204060\npanel-position=none\n"
+        "animation=none\nclose-animation=none\nstartup-animation=none\n"
+        "focus-animation=none\n");
     if (config.isEmpty())
         return false;
     socket_ = compositorDir_ + QStringLiteral("/wayland-plix");

@@ -27,7 +27,7 @@ namespace plix::e2e {
 // The GL and EGL implementation libraries (Mesa's drivers, LLVM, GBM, Qt's EGL integration) a
 // running process has loaded, by file name, from /proc. The GL dispatch libraries that Qt's
 // GUI library itself links to (libEGL.so.1, libGLX, libOpenGL) are loaded by every Qt program
-// on every platform and are not counted.
+// on every platform, and GTK links the small libwayland-egl shim; neither is counted.
 QStringList GlImplementationsLoaded(qint64 pid);
 
 // A private fontconfig user configuration that lets every installed face through, as the
