@@ -88,7 +88,9 @@ private slots:
     void rulesLetThroughTheFilesAndTheirFolders();
 
 private:
-    Report run(const QProcessEnvironment& environment, const char* mode);
+    // The child runs in FOLDER: a program is started from any working folder, and fontconfig
+    // 2.15 reads a rule's relative path against it.
+    Report run(const QProcessEnvironment& environment, const char* mode, const QString& folder);
     // A copy of Liberation Sans whose family is Arial, as a real Arial is named.
     void makeArial(const QString& folder);
 
@@ -99,9 +101,11 @@ void TestDrawnFaces::initTestCase() {
     QVERIFY(folder_.isValid());
 }
 
-Report TestDrawnFaces::run(const QProcessEnvironment& environment, const char* mode) {
+Report TestDrawnFaces::run(const QProcessEnvironment& environment, const char* mode,
+                           const QString& folder) {
     QProcess child;
     child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(folder);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kChildSwitch), QString::fromLatin1(mode)});
     Report report;
@@ -216,12 +220,12 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
     } else if (fixture == QLatin1String("accept-all")) {
         writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
                   QByteArray(kFixtureHead) +
-                      "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+                      "  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n"
                       "</fontconfig>\n");
     }
 
-    const Report asIs = run(environment, "as-is");
-    const Report drawn = run(environment, "limited");
+    const Report asIs = run(environment, "as-is", root);
+    const Report drawn = run(environment, "limited", root);
     QVERIFY(!asIs.isEmpty());
     QVERIFY(!drawn.isEmpty());
 
@@ -266,7 +270,7 @@ void TestDrawnFaces::rulesLetThroughTheFilesAndTheirFolders() {
           "/usr/share/fonts/a&amp;b/Face.ttf", "/usr/share/fonts/c", "/usr/share/fonts/c/D.otf"})
         QVERIFY2(text.contains(QStringLiteral("<glob>%1</glob>").arg(QString::fromLatin1(glob))),
                  glob);
-    QVERIFY(text.contains(QLatin1String("<rejectfont><glob>*</glob></rejectfont>")));
+    QVERIFY(text.contains(QLatin1String("<rejectfont><glob>/*</glob></rejectfont>")));
     QCOMPARE(text.count(QLatin1String("<glob>")), 8);
 }
 

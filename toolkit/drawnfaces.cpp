@@ -132,7 +132,9 @@ std::vector<std::string> DrawnFaces::ArialFiles() {
 
 std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
     // fontconfig reads a folder's sub-folders only where the file rules let the folder through,
-    // so the folders that lead to each face are let through too; no other folder is read.
+    // so the folders that lead to each face are let through too; no other folder is read. The
+    // rule that turns all else away names a whole path: fontconfig 2.15 takes a glob that is
+    // not one, such as "*", as relative to the working folder.
     std::set<std::string> accepted;
     for (const std::string& file : files) {
         accepted.insert(file);
@@ -144,7 +146,7 @@ std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
                        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                        "<fontconfig>\n"
                        "  <selectfont>\n"
-                       "    <rejectfont><glob>*</glob></rejectfont>\n"
+                       "    <rejectfont><glob>/*</glob></rejectfont>\n"
                        "    <acceptfont>\n";
     for (const std::string& path : accepted)
         text += "      <glob>" + XmlEscaped(path) + "</glob>\n";

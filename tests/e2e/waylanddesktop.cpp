@@ -101,7 +101,7 @@ QString EveryFaceConfigHome(const QString& folder) {
     file.write("<?xml version=\"1.0\"?>\n"
                "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                "<fontconfig>\n"
-               "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+               "  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n"
                "</fontconfig>\n");
     return folder;
 }

@@ -91,7 +91,7 @@ void DesktopEnvironment::letEveryFaceThrough() const {
           "<?xml version=\"1.0\"?>\n"
           "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
           "<fontconfig>\n"
-          "  <selectfont><acceptfont><glob>*</glob></acceptfont></selectfont>\n"
+          "  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n"
           "</fontconfig>\n");
 }
 
