@@ -16,7 +16,6 @@ using plix::e2e::LayoutWindow;
 using plix::e2e::MiddleOf;
 const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
 const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
-const QPoint kExitButton = MiddleOf(LayoutWindow::Main, "exit");
 const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
 const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
 // Where the windows' client areas must open: their stored places, at 96 dpi.
@@ -41,9 +40,7 @@ private slots:
     void reopensAtStoredPlaceAfterMove();
     void keys_data();
     void keys();
-    void eachOkClosesOnlyItsOwn();
     void logo();
-    void exitWithBothOpen();
     void destroyedFromOutside_data();
     void destroyedFromOutside();
 
@@ -168,21 +165,6 @@ void TestEndToEndInfo::keys() {
     QVERIFY(desktop_->findWindow(kMain));
 }
 
-void TestEndToEndInfo::eachOkClosesOnlyItsOwn() {
-    const quint64 help = open(kHelpButton, kHelp);
-    const quint64 about = open(kAboutButton, kAbout);
-    QVERIFY(help && about);
-    desktop_->click(about, kAboutOk);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(kAbout); }));
-    QCOMPARE(desktop_->findWindow(kHelp), help);
-    const quint64 about2 = open(kAboutButton, kAbout);
-    // About now covers Help's OK button; the user brings Help to the front first.
-    desktop_->raise(help);
-    desktop_->click(help, kHelpOk);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(kHelp); }));
-    QCOMPARE(desktop_->findWindow(kAbout), about2);
-}
-
 void TestEndToEndInfo::logo() {
     const quint64 about = open(kAboutButton, kAbout);
     QVERIFY(about);
@@ -214,15 +196,6 @@ void TestEndToEndInfo::logo() {
     });
     QVERIFY2(red > 1500 && blue > 1000 && green > 1500,
              qPrintable(QStringLiteral("red %1, blue %2, green %3").arg(red).arg(blue).arg(green)));
-}
-
-void TestEndToEndInfo::exitWithBothOpen() {
-    QVERIFY(open(kHelpButton, kHelp));
-    QVERIFY(open(kAboutButton, kAbout));
-    desktop_->click(main_, kExitButton);
-    QVERIFY(desktop_->waitForProgramExit());
-    QCOMPARE(desktop_->program().exitCode(), 0);
-    QVERIFY(!desktop_->findWindow(kHelp) && !desktop_->findWindow(kAbout));
 }
 
 void TestEndToEndInfo::destroyedFromOutside_data() {

@@ -30,16 +30,9 @@ const QString kAbout = QStringLiteral("About Plix <body>");
 const QString kDefaultTag = QStringLiteral(
     "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
 
-QString DefaultWith(const QString& from, const QString& to) {
-    return QString(kDefaultTag).replace(from, to);
-}
-
 const QPoint kCopy = MiddleOf(LayoutWindow::Main, "copy");
 const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
 const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
-const QPoint kExit = MiddleOf(LayoutWindow::Main, "exit");
-const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
-const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
 
 double Scale() {
     bool ok = false;
@@ -93,26 +86,16 @@ private slots:
     void init();
     void cleanup();
 
-    void mainWindow();
+    void appIdNamesTheDesktopEntry();
     void sizesAreFixed();
-    void focusStartsOnBackgroundRed();
-    void keysAndTabOrder();
-    void typingIntoFields();
-    void copyGivesPlainText();
     void pastedColorsLoad_data();
     void pastedColorsLoad();
-    void infoWindows_data();
-    void infoWindows();
-    void okAndFrameClose();
-    void exitEndsWithOthersOpen();
-    void frameClosedMainLeavesHelpRunning();
     void linesDrawnSharp();
     void noGlAndTheSamePixels_data();
     void noGlAndTheSamePixels();
 
 private:
     WaylandDesktop::Window open(QPoint button, const QString& title);
-    void backToMain();
     QString copiedTag();
 
     std::unique_ptr<WaylandDesktop> desktop_;
@@ -143,24 +126,6 @@ WaylandDesktop::Window TestEndToEndWayland::open(QPoint button, const QString& t
     return desktop_->window(opened.id);
 }
 
-// The user goes back to the main window, with a click that changes nothing: on the upper arrow
-// of the text group's red slider, at 0. The slider then shows its focus mark, which it draws
-// only once the program knows its window has the focus again. Qt learns that a round trip after
-// the compositor says so, and a click on Help or About before then would ask for the open
-// window's activation on behalf of the window that has just lost the focus, which the
-// compositor refuses.
-void TestEndToEndWayland::backToMain() {
-    const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
-    const QImage before = desktop_->grab(main_);
-    desktop_->click(main_, {slider.center().x(), slider.top() + slider.width() / 2});
-    QVERIFY(desktop_->waitForFocus(main_));
-    QVERIFY2(!plix::e2e::WaitForSettledPicture([&] { return desktop_->grab(main_); },
-                                               [&](const QImage& shot) { return shot != before; },
-                                               10000)
-                  .isNull(),
-             "the main window shows it has the focus");
-}
-
 // Clicks Copy to Clipboard and reads what another client then gets from the clipboard.
 QString TestEndToEndWayland::copiedTag() {
     desktop_->setClipboardText(QStringLiteral("stale"));
@@ -170,18 +135,9 @@ QString TestEndToEndWayland::copiedTag() {
     return text;
 }
 
-void TestEndToEndWayland::mainWindow() {
-    const WaylandDesktop::Window main = desktop_->window(main_);
-    QCOMPARE(main.title, kMain);
-    QCOMPARE(main.appId, QStringLiteral("org.example.plixbody"));
-    QCOMPARE(main.client.size(), QSize(601, 274));
-    QVERIFY(main.focused);
-    QCOMPARE(desktop_->windowsTitled(kMain).size(), 1);
-    // The program's picture fills the client area at the output's scale.
-    const QImage shot = desktop_->grab(main_);
-    QCOMPARE(shot.size(), (QSizeF(601, 274) * desktop_->scale()).toSize());
-    plix::e2e::KeepForLooking(shot,
-                              QStringLiteral("sway main window at %1x").arg(desktop_->scale()));
+// The window carries the desktop entry's name, by which docks and window lists find its icon.
+void TestEndToEndWayland::appIdNamesTheDesktopEntry() {
+    QCOMPARE(desktop_->window(main_).appId, QStringLiteral("org.example.plixbody"));
 }
 
 // A compositor may ask a window for any size; the program's windows keep their own.
@@ -204,56 +160,6 @@ void TestEndToEndWayland::sizesAreFixed() {
     desktop_->key(QStringLiteral("space"));
     QVERIFY(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }));
     QCOMPARE(desktop_->window(main_).client.size(), QSize(601, 274));
-}
-
-void TestEndToEndWayland::focusStartsOnBackgroundRed() {
-    // Up lowers the focused slider by one; nothing has been clicked yet.
-    desktop_->key(QStringLiteral("Up"));
-    QCOMPARE(copiedTag(), DefaultWith("bgcolor=#FFFFFF", "bgcolor=#FEFFFF"));
-}
-
-void TestEndToEndWayland::keysAndTabOrder() {
-    // From hsbRed: Home and End move it to the ends, three Tabs reach hsbRed2.
-    desktop_->key(QStringLiteral("Home Down Down"));
-    desktop_->key(QStringLiteral("Tab Tab Tab End"));
-    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#02FFFF text=#FF0000 link=#000000 "
-                                         "vlink=#000000 alink=#000000></body>"));
-    // The click on Copy moved the focus there: Tab goes on to Exit and hsbRed3; shift+Tab back
-    // to Exit, which Space would press, so it goes back once more to Copy, which Space presses.
-    desktop_->key(QStringLiteral("Tab Tab End shift+Tab shift+Tab"));
-    desktop_->setClipboardText(QStringLiteral("stale"));
-    desktop_->key(QStringLiteral("space"));
-    QVERIFY(WaitUntil([&] {
-        return desktop_->clipboardText() ==
-               QStringLiteral("<body bgcolor=#02FFFF text=#FF0000 link=#FF0000 vlink=#000000 "
-                              "alink=#000000></body>");
-    }));
-}
-
-void TestEndToEndWayland::typingIntoFields() {
-    const QPoint field = MiddleOf(LayoutWindow::Main, "RedText5");
-    desktop_->click(main_, field);
-    desktop_->key(QStringLiteral("ctrl+a"));
-    desktop_->type(QStringLiteral("1234")); // the fourth character is refused
-    desktop_->click(main_, MiddleOf(LayoutWindow::Main, "GreenText3"));
-    desktop_->key(QStringLiteral("ctrl+a BackSpace"));
-    desktop_->type(QStringLiteral("x9")); // letters are refused
-    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#FFFFFF text=#000000 link=#000900 "
-                                         "vlink=#000000 alink=#7B0000></body>"));
-}
-
-void TestEndToEndWayland::copyGivesPlainText() {
-    desktop_->offerPictureOnClipboard();
-    QVERIFY(desktop_->clipboardTypes().contains(QStringLiteral("image/png")));
-    desktop_->click(main_, kCopy);
-    QVERIFY(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }));
-    QCOMPARE(desktop_->clipboardText().size(), 83);
-    const QStringList types = desktop_->clipboardTypes();
-    QVERIFY(!types.isEmpty());
-    for (const QString& type : types)
-        QVERIFY2(type.startsWith(QLatin1String("text/plain")) || type == u"UTF8_STRING" ||
-                     type == u"STRING" || type == u"TEXT",
-                 qPrintable(types.join(u", ")));
 }
 
 void TestEndToEndWayland::pastedColorsLoad_data() {
@@ -280,78 +186,6 @@ void TestEndToEndWayland::pastedColorsLoad() {
     QVERIFY(WaitUntil(
         [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != text; }));
     QCOMPARE(copied, tag);
-}
-
-void TestEndToEndWayland::infoWindows_data() {
-    QTest::addColumn<QPoint>("button");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("Help") << kHelpButton << kHelp << QSize(289, 285);
-    QTest::newRow("About") << kAboutButton << kAbout << QSize(461, 250);
-}
-
-// Each opens with its exact title and size; a second click brings the open one back to the
-// front, and opens no other.
-void TestEndToEndWayland::infoWindows() {
-    QFETCH(QPoint, button);
-    QFETCH(QString, title);
-    QFETCH(QSize, size);
-    const WaylandDesktop::Window first = open(button, title);
-    QVERIFY(first.id);
-    QCOMPARE(first.title, title);
-    QCOMPARE(first.client.size(), size);
-    QVERIFY(desktop_->waitForFocus(first.id));
-    QVERIFY(desktop_->waitForPainted(first.id));
-    plix::e2e::KeepForLooking(desktop_->grab(first.id),
-                              QStringLiteral("sway %1 at %2x").arg(title).arg(desktop_->scale()));
-    backToMain();
-    desktop_->click(main_, button);
-    QVERIFY(desktop_->waitForFocus(first.id));
-    QCOMPARE(desktop_->windowsTitled(title).size(), 1);
-    QCOMPARE(desktop_->windowsTitled(title).first().id, first.id);
-    QTest::qWait(500);
-    QVERIFY(desktop_->window(first.id).focused);
-    plix::e2e::KeepForLooking(
-        desktop_->grabOutput(),
-        QStringLiteral("sway output with %1 at %2x").arg(title).arg(desktop_->scale()));
-}
-
-void TestEndToEndWayland::okAndFrameClose() {
-    const WaylandDesktop::Window help = open(kHelpButton, kHelp);
-    const WaylandDesktop::Window about = open(kAboutButton, kAbout);
-    QVERIFY(help.id && about.id);
-    QVERIFY(desktop_->waitForPainted(help.id));
-    desktop_->click(help.id, kHelpOk);
-    QVERIFY(WaitUntil([&] { return !desktop_->window(help.id).id; }));
-    QVERIFY(desktop_->window(about.id).id);
-    desktop_->closeByFrame(about.id);
-    QVERIFY(WaitUntil([&] { return !desktop_->window(about.id).id; }));
-    QVERIFY(desktop_->window(main_).id);
-    QVERIFY(desktop_->programRunning());
-    // Both open again, as new windows.
-    QVERIFY(open(kHelpButton, kHelp).id);
-    QVERIFY(open(kAboutButton, kAbout).id);
-}
-
-void TestEndToEndWayland::exitEndsWithOthersOpen() {
-    QVERIFY(open(kHelpButton, kHelp).id);
-    QVERIFY(open(kAboutButton, kAbout).id);
-    desktop_->focus(main_);
-    desktop_->click(main_, kExit);
-    QVERIFY(desktop_->waitForProgramExit());
-    QCOMPARE(desktop_->programRunning(), false);
-    QVERIFY(WaitUntil([&] { return desktop_->windows().isEmpty(); }));
-}
-
-void TestEndToEndWayland::frameClosedMainLeavesHelpRunning() {
-    const WaylandDesktop::Window help = open(kHelpButton, kHelp);
-    QVERIFY(help.id);
-    desktop_->closeByFrame(main_);
-    QVERIFY(WaitUntil([&] { return !desktop_->window(main_).id; }));
-    QVERIFY(desktop_->window(help.id).id);
-    QVERIFY(desktop_->programRunning());
-    desktop_->click(help.id, kHelpOk);
-    QVERIFY(desktop_->waitForProgramExit());
 }
 
 // The preview's black lines at the right and bottom of its box, one logical pixel wide.

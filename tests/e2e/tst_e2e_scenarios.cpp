@@ -1,0 +1,397 @@
+// The real program on a real desktop, X11 or Wayland as PLIX_E2E_DESKTOP chooses, driven from
+// outside as a person drives it and its clipboard read by other programs: the first window and
+// its focus, keys and the tab order, typing into the fields, Copy and the clipboard's formats,
+// Help and About, Exit with other windows open, and the main window closed by its frame.
+#include "colorgroup.h"
+#include "desktopdriver.h"
+#include "layoutplaces.h"
+
+#include <QTest>
+
+using plix::e2e::DesktopDriver;
+using plix::e2e::LayoutWindow;
+using plix::e2e::MiddleOf;
+using plix::e2e::PlaceOf;
+using plix::e2e::WaitUntil;
+
+namespace {
+
+const QString kMain = QStringLiteral("Plix <body>");
+const QString kHelp = QStringLiteral("Help");
+const QString kAbout = QStringLiteral("About Plix <body>");
+const QString kDefaultTag = QStringLiteral(
+    "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
+
+// The default tag with one attribute's text replaced.
+QString DefaultWith(const QString& from, const QString& to) {
+    return QString(kDefaultTag).replace(from, to);
+}
+
+const QPoint kCopy = MiddleOf(LayoutWindow::Main, "copy");
+const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
+const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
+const QPoint kExit = MiddleOf(LayoutWindow::Main, "exit");
+const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
+const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
+
+QPoint FieldAt(int group, int component) {
+    return MiddleOf(LayoutWindow::Main, plix::kColorGroups[group].fieldNames[component].data());
+}
+QRect SliderPlace(int group, int component) {
+    return PlaceOf(LayoutWindow::Main, plix::kColorGroups[group].sliderNames[component].data());
+}
+// The arrow buttons are squares at the slider's ends.
+QPoint UpperArrow(int group, int component) {
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.top() + slider.width() / 2};
+}
+QPoint LowerArrow(int group, int component) {
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.bottom() - slider.width() / 2};
+}
+
+} // namespace
+
+class TestEndToEndScenarios : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { desktop_.reset(); }
+
+    void mainWindowAndFirstFocus();
+    void tabOrder();
+    void keysOnSliders();
+    void threeCharacters();
+    void tagTexts_data();
+    void tagTexts();
+    void leadingZerosAndDeletion();
+    void emptyFieldKeepsSlider();
+    void badInputRefused_data();
+    void badInputRefused();
+    void copyGivesPlainText();
+    void infoWindows_data();
+    void infoWindows();
+    void okAndFrameClose();
+    void exitEndsWithOthersOpen();
+    void frameClosedMainLeavesHelpRunning_data();
+    void frameClosedMainLeavesHelpRunning();
+
+private:
+    void setField(int group, int component, const QString& text);
+    QString copiedTag();
+    // Opens Help or About from the main window and sets it aside, in place SLOT.
+    qint64 open(QPoint button, const QString& title, int slot);
+    void backToMain();
+
+    std::unique_ptr<DesktopDriver> desktop_;
+    qint64 main_ = 0;
+};
+
+void TestEndToEndScenarios::init() {
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
+    desktop_->startProgram();
+    main_ = desktop_->waitForWindow(kMain);
+    QVERIFY2(main_, "the main window appears");
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    desktop_->focus(main_);
+}
+
+void TestEndToEndScenarios::setField(int group, int component, const QString& text) {
+    desktop_->click(main_, FieldAt(group, component));
+    desktop_->key(QStringLiteral("ctrl+a"));
+    if (text.isEmpty())
+        desktop_->key(QStringLiteral("BackSpace"));
+    else
+        desktop_->type(text);
+}
+
+// Clicks Copy to Clipboard and reads what another program then gets from the clipboard. While
+// the program takes the clipboard over, a reader briefly finds it empty.
+QString TestEndToEndScenarios::copiedTag() {
+    // Something else first, so the copy is seen to replace it.
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->click(main_, kCopy);
+    QString text;
+    if (!WaitUntil(
+            [&] { return !(text = desktop_->clipboardText()).isEmpty() && text != u"stale"; }))
+        return QStringLiteral("(the clipboard still holds \"%1\")").arg(text);
+    return text;
+}
+
+qint64 TestEndToEndScenarios::open(QPoint button, const QString& title, int slot) {
+    desktop_->click(main_, button);
+    const qint64 opened = desktop_->waitForWindow(title);
+    if (opened)
+        desktop_->setAside(opened, slot);
+    return opened;
+}
+
+// The user goes back to the main window, with a click that changes nothing: on the upper arrow
+// of the text group's red slider, at 0. The slider then shows its focus mark, which it draws
+// only once the program knows its window has the focus again. On Wayland, Qt learns that a
+// round trip after the compositor says so, and a click on Help or About before then would ask
+// for the open window's activation on behalf of the window that has just lost the focus,
+// which the compositor refuses.
+void TestEndToEndScenarios::backToMain() {
+    const QImage before = desktop_->grab(main_);
+    desktop_->focus(main_);
+    desktop_->click(main_, UpperArrow(1, 0));
+    QVERIFY(desktop_->waitForFocus(main_));
+    QVERIFY2(!plix::e2e::WaitForSettledPicture([&] { return desktop_->grab(main_); },
+                                               [&](const QImage& shot) { return shot != before; },
+                                               10000)
+                  .isNull(),
+             "the main window shows it has the focus");
+}
+
+void TestEndToEndScenarios::mainWindowAndFirstFocus() {
+    QCOMPARE(desktop_->title(main_), kMain); // exactly, as the desktop shows it
+    QCOMPARE(desktop_->clientSize(main_), QSize(601, 274));
+    QCOMPARE(desktop_->windowsTitled(kMain), QList<qint64>{main_});
+    QVERIFY(desktop_->waitForFocus(main_));
+    // The program's picture fills the client area at the desktop's scale.
+    const QImage shot = desktop_->grab(main_);
+    QCOMPARE(shot.size(), (QSizeF(601, 274) * desktop_->scale()).toSize());
+    plix::e2e::KeepForLooking(shot, desktop_->name() + QStringLiteral(" main window"));
+    // Up lowers the focused slider by one; nothing has been clicked yet.
+    desktop_->key(QStringLiteral("Up"));
+    QCOMPARE(copiedTag(), DefaultWith("bgcolor=#FFFFFF", "bgcolor=#FEFFFF"));
+}
+
+void TestEndToEndScenarios::tabOrder() {
+    // From hsbRed, three Tabs reach hsbRed2; End takes it to 255.
+    desktop_->key(QStringLiteral("Tab Tab Tab End"));
+    // Three more: past hsbGreen2 and hsbBlue2 to Copy, which Space presses.
+    desktop_->key(QStringLiteral("Tab Tab Tab"));
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->key(QStringLiteral("space"));
+    QVERIFY(WaitUntil(
+        [&] { return desktop_->clipboardText() == DefaultWith("text=#000000", "text=#FF0000"); }));
+    // Then Exit, the link, visited link and active link sliders, About, and the text group's
+    // fields before the background's.
+    desktop_->key(QStringLiteral("Tab Tab End"));                         // hsbRed3
+    desktop_->key(QStringLiteral("Tab Tab Tab Tab Tab Tab Tab Tab End")); // hsbblue5
+    desktop_->key(QStringLiteral("Tab Tab ctrl+a 7"));     // past About into RedText2
+    desktop_->key(QStringLiteral("Tab Tab Tab ctrl+a 9")); // GreenText2, BlueText2, redText1
+    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#09FFFF text=#070000 link=#FF0000 "
+                                         "vlink=#000000 alink=#0000FF></body>"));
+    // Shift+Tab from the first slider wraps round to Help, the last control.
+    desktop_->click(main_, UpperArrow(0, 0)); // focus back on hsbRed
+    desktop_->key(QStringLiteral("shift+Tab space"));
+    QVERIFY(desktop_->waitForWindow(kHelp));
+}
+
+void TestEndToEndScenarios::keysOnSliders() {
+    // From hsbRed: Home and End move it to the ends, three Tabs reach hsbRed2.
+    desktop_->key(QStringLiteral("Home Down Down"));
+    desktop_->key(QStringLiteral("Tab Tab Tab End"));
+    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#02FFFF text=#FF0000 link=#000000 "
+                                         "vlink=#000000 alink=#000000></body>"));
+    // The click on Copy moved the focus there: Tab goes on to Exit and hsbRed3; shift+Tab back
+    // to Exit, which Space would press, so it goes back once more to Copy, which Space presses.
+    desktop_->key(QStringLiteral("Tab Tab End shift+Tab shift+Tab"));
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->key(QStringLiteral("space"));
+    QVERIFY(WaitUntil([&] {
+        return desktop_->clipboardText() ==
+               QStringLiteral("<body bgcolor=#02FFFF text=#FF0000 link=#FF0000 vlink=#000000 "
+                              "alink=#000000></body>");
+    }));
+}
+
+void TestEndToEndScenarios::threeCharacters() {
+    setField(4, 0, QStringLiteral("1234"));
+    QCOMPARE(copiedTag(), DefaultWith("alink=#000000", "alink=#7B0000"));
+}
+
+void TestEndToEndScenarios::tagTexts_data() {
+    QTest::addColumn<QStringList>("components"); // fifteen, in tag order
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("mixed colors")
+        << QStringList{"0",   "128", "255", "255", "255", "0", "0", "0",
+                       "238", "85",  "26",  "139", "10",  "5", "15"}
+        << "<body bgcolor=#0080FF text=#FFFF00 link=#0000EE vlink=#551A8B alink=#0A050F></body>";
+    QTest::newRow("hex digit edges")
+        << QStringList{"15", "16",  "160", "9",  "10", "255", "0",  "1",
+                       "2",  "254", "240", "31", "32", "99",  "100"}
+        << "<body bgcolor=#0F10A0 text=#090AFF link=#000102 vlink=#FEF01F alink=#206364></body>";
+}
+
+void TestEndToEndScenarios::tagTexts() {
+    QFETCH(QStringList, components);
+    QFETCH(QString, tag);
+    for (int i = 0; i < 15; ++i)
+        setField(i / 3, i % 3, components[i]);
+    QCOMPARE(copiedTag(), tag);
+    QCOMPARE(copiedTag(), tag); // twice the same
+}
+
+void TestEndToEndScenarios::leadingZerosAndDeletion() {
+    setField(2, 0, QStringLiteral("007"));
+    QCOMPARE(copiedTag(), DefaultWith("link=#000000 v", "link=#070000 v"));
+    // Deleting digit by digit walks the slider 25, 2 and leaves it at 2.
+    desktop_->click(main_, FieldAt(0, 1));
+    desktop_->key(QStringLiteral("End BackSpace BackSpace BackSpace"));
+    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#FF02FF text=#000000 link=#070000 "
+                                         "vlink=#000000 alink=#000000></body>"));
+}
+
+void TestEndToEndScenarios::emptyFieldKeepsSlider() {
+    setField(1, 2, QStringLiteral("200"));
+    setField(1, 2, QString());
+    QCOMPARE(copiedTag(), DefaultWith("text=#000000", "text=#0000C8"));
+    // Moving the slider fills the field again: a typed digit then replaces the whole value.
+    desktop_->click(main_, LowerArrow(1, 2));
+    desktop_->click(main_, FieldAt(1, 2));
+    desktop_->key(QStringLiteral("End BackSpace"));
+    QCOMPARE(copiedTag(), DefaultWith("text=#000000", "text=#000014"));
+}
+
+void TestEndToEndScenarios::badInputRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("digits"); // what the green of the link color ends as
+    QTest::newRow("letter") << "a"
+                            << "00";
+    QTest::newRow("letter, then a digit") << "x9"
+                                          << "09";
+    QTest::newRow("minus sign") << "-5"
+                                << "05";
+    QTest::newRow("blank") << " 7"
+                           << "07";
+    QTest::newRow("above 255") << "256"
+                               << "19"; // 25 is taken, the 6 refused
+    QTest::newRow("exponent") << "1e2"
+                              << "0C"; // 1, e refused, 12
+    QTest::newRow("hex prefix") << "0x1"
+                                << "01";
+}
+
+void TestEndToEndScenarios::badInputRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, digits);
+    setField(2, 1, typed);
+    QCOMPARE(copiedTag(), DefaultWith("link=#000000 v", "link=#00" + digits + "00 v"));
+    QVERIFY(desktop_->programRunning());
+}
+
+// Copy replaces whatever the clipboard held, a picture too, with the tag as plain text alone.
+void TestEndToEndScenarios::copyGivesPlainText() {
+    desktop_->offerPictureOnClipboard();
+    QVERIFY(desktop_->clipboardTypes().contains(QStringLiteral("image/png")));
+    desktop_->click(main_, kCopy);
+    QVERIFY(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }));
+    QCOMPARE(desktop_->clipboardText().size(), 83);
+    const QStringList types = desktop_->clipboardTypes();
+    QVERIFY(!types.isEmpty());
+    // X11's selection protocol names its own targets beside the formats.
+    const QStringList protocol = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
+                                  QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS")};
+    for (const QString& type : types)
+        QVERIFY2(type.startsWith(QLatin1String("text/plain")) || type == u"UTF8_STRING" ||
+                     type == u"STRING" || type == u"TEXT" || type == u"COMPOUND_TEXT" ||
+                     protocol.contains(type),
+                 qPrintable(types.join(u", ")));
+}
+
+void TestEndToEndScenarios::infoWindows_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Help") << kHelpButton << kHelp << QSize(289, 285);
+    QTest::newRow("About") << kAboutButton << kAbout << QSize(461, 250);
+}
+
+// Each opens with its exact title and size and takes the focus; a second click brings the open
+// one back to the front, and opens no other.
+void TestEndToEndScenarios::infoWindows() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QVERIFY(desktop_->windowsTitled(title).isEmpty()); // not there before it is asked for
+    const qint64 first = open(button, title, 0);
+    QVERIFY(first);
+    QCOMPARE(desktop_->title(first), title);
+    QCOMPARE(desktop_->clientSize(first), size);
+    QVERIFY(desktop_->waitForFocus(first));
+    QVERIFY(desktop_->waitForPainted(first));
+    plix::e2e::KeepForLooking(desktop_->grab(first), desktop_->name() + u' ' + title);
+    // Twice more, each time from the main window.
+    for (int again = 0; again < 2; ++again) {
+        backToMain();
+        desktop_->click(main_, button);
+        QVERIFY(desktop_->waitForFocus(first));
+        QCOMPARE(desktop_->windowsTitled(title), QList<qint64>{first});
+    }
+    // Once it is painted again in front, it still has the focus.
+    QVERIFY(desktop_->waitForPainted(first));
+    QVERIFY(desktop_->waitForFocus(first, 0));
+}
+
+// Each OK closes only its own window, and so does the frame's close; both open again as new
+// windows.
+void TestEndToEndScenarios::okAndFrameClose() {
+    const qint64 help = open(kHelpButton, kHelp, 0);
+    const qint64 about = open(kAboutButton, kAbout, 1);
+    QVERIFY(help && about);
+    QVERIFY(desktop_->waitForPainted(about));
+    desktop_->click(about, kAboutOk);
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAbout).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kHelp), QList<qint64>{help});
+    const qint64 about2 = open(kAboutButton, kAbout, 1);
+    QVERIFY(about2);
+    // On X11, About now covers Help's OK button; the user brings Help to the front first.
+    desktop_->focus(help);
+    QVERIFY(desktop_->waitForPainted(help));
+    desktop_->click(help, kHelpOk);
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kHelp).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kAbout), QList<qint64>{about2});
+    desktop_->closeByFrame(about2);
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAbout).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kMain), QList<qint64>{main_});
+    QVERIFY(desktop_->programRunning());
+    backToMain();
+    QVERIFY(open(kHelpButton, kHelp, 0));
+    desktop_->focus(main_);
+    QVERIFY(open(kAboutButton, kAbout, 1));
+}
+
+void TestEndToEndScenarios::exitEndsWithOthersOpen() {
+    QVERIFY(open(kHelpButton, kHelp, 0));
+    QVERIFY(open(kAboutButton, kAbout, 1));
+    desktop_->focus(main_);
+    desktop_->click(main_, kExit);
+    QVERIFY(desktop_->waitForProgramExit());
+    QCOMPARE(desktop_->program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(desktop_->program().exitCode(), 0);
+    for (const QString& title : {kMain, kHelp, kAbout})
+        QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(title).isEmpty(); }));
+}
+
+void TestEndToEndScenarios::frameClosedMainLeavesHelpRunning_data() {
+    QTest::addColumn<bool>("byOk"); // Help then closed with its OK, or else by its frame
+    QTest::newRow("Help then closed by its frame") << false;
+    QTest::newRow("Help then closed with OK") << true;
+}
+
+void TestEndToEndScenarios::frameClosedMainLeavesHelpRunning() {
+    QFETCH(bool, byOk);
+    const qint64 help = open(kHelpButton, kHelp, 0);
+    QVERIFY(help);
+    desktop_->closeByFrame(main_);
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kMain).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kHelp), QList<qint64>{help});
+    QVERIFY(desktop_->programRunning());
+    if (byOk) {
+        desktop_->focus(help);
+        desktop_->click(help, kHelpOk);
+    } else {
+        desktop_->closeByFrame(help);
+    }
+    QVERIFY(desktop_->waitForProgramExit());
+    QCOMPARE(desktop_->program().exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEndScenarios)
+#include "tst_e2e_scenarios.moc"
