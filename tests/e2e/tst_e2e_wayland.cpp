@@ -225,7 +225,8 @@ void TestEndToEndWayland::noGlAndTheSamePixels() {
     const DesktopEnvironment desktopEnvironment(environment);
     const QProcessEnvironment desktop = desktopEnvironment.applyTo({});
     const auto look = [&](const QProcessEnvironment& variables, const QString& name) {
-        desktop_->closeByFrame(main_);
+        // Ended, not closed: how it closes is another test's business.
+        desktop_->program().kill();
         [&] {
             QVERIFY(desktop_->waitForProgramExit());
         }();
