@@ -38,6 +38,7 @@ public:
     QSize clientSize(qint64 window) const override {
         return desktop_.geometry(quint64(window)).size();
     }
+    QRect placeOnScreen(qint64 window) const override { return desktop_.geometry(quint64(window)); }
     bool waitForFocus(qint64 window, int milliseconds) const override {
         return WaitUntil(
             [&] {
@@ -59,6 +60,15 @@ public:
     void key(const QString& keys) override { desktop_.key(keys); }
     void type(const QString& text) override { desktop_.type(text); }
     void closeByFrame(qint64 window) override { desktop_.closeByFrame(quint64(window)); }
+    void pointerTo(QPoint onScreen) override {
+        xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()),
+                 QString::number(onScreen.y())});
+    }
+    void press() override { xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
+    void release() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
+    QProcessEnvironment otherProgramEnvironment() const override {
+        return QProcessEnvironment::systemEnvironment();
+    }
 
     QImage grab(qint64 window) const override { return desktop_.grab(quint64(window)); }
     bool waitForPainted(qint64 window, int milliseconds) const override {
@@ -71,6 +81,8 @@ public:
     void offerPictureOnClipboard() override { desktop_.offerPictureOnClipboard(); }
 
 private:
+    static void xdotool(const QStringList& arguments) { Run(QStringLiteral("xdotool"), arguments); }
+
     Desktop desktop_;
 };
 
@@ -104,18 +116,31 @@ public:
     }
     QString title(qint64 window) const override { return desktop_.window(window).title; }
     QSize clientSize(qint64 window) const override { return desktop_.window(window).client.size(); }
+    QRect placeOnScreen(qint64 window) const override { return desktop_.window(window).client; }
     bool waitForFocus(qint64 window, int milliseconds) const override {
         return desktop_.waitForFocus(window, milliseconds);
     }
     void focus(qint64 window) override { desktop_.focus(window); }
     void setAside(qint64 window, int slot) override {
-        desktop_.moveClientTo(window, slot == 0 ? QPoint(40, 40) : QPoint(1100, 40));
+        static const QPoint kPlaces[] = {{40, 40}, {1100, 40}, {40, 600}};
+        desktop_.moveClientTo(window, kPlaces[qBound(0, slot, 2)]);
     }
 
     void click(qint64 window, QPoint at) override { desktop_.click(window, at); }
     void key(const QString& keys) override { desktop_.key(keys); }
     void type(const QString& text) override { desktop_.type(text); }
     void closeByFrame(qint64 window) override { desktop_.closeByFrame(window); }
+    void pointerTo(QPoint onScreen) override {
+        desktop_.swayCommand(
+            QStringLiteral("seat - cursor set %1 %2").arg(onScreen.x()).arg(onScreen.y()));
+    }
+    void press() override { desktop_.swayCommand(QStringLiteral("seat - cursor press button1")); }
+    void release() override {
+        desktop_.swayCommand(QStringLiteral("seat - cursor release button1"));
+    }
+    QProcessEnvironment otherProgramEnvironment() const override {
+        return desktop_.clientEnvironment();
+    }
 
     QImage grab(qint64 window) const override { return desktop_.grab(window); }
     bool waitForPainted(qint64 window, int milliseconds) const override {

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -43,12 +44,15 @@ public:
     virtual QList<qint64> windowsTitled(const QString& title) const = 0;
     virtual QString title(qint64 window) const = 0;
     virtual QSize clientSize(qint64 window) const = 0; // logical pixels
+    // The client area on the screen, in logical pixels.
+    virtual QRect placeOnScreen(qint64 window) const = 0;
     virtual bool waitForFocus(qint64 window, int milliseconds = 10000) const = 0;
     // As a user brings a window to the front and gives it the keyboard.
     virtual void focus(qint64 window) = 0;
-    // Where a newly opened window hides none of the main window's buttons: on X11 windows
-    // open where the program puts them; sway centres them over the main window, so they are
-    // moved aside, one place for each SLOT.
+    // Where a newly opened window hides none of the main window: on X11 windows open where
+    // their program puts them; sway centres them over the main window, so they are moved
+    // aside, as a person would, one place for each SLOT (0 and 1 above the main window, 2
+    // below it).
     virtual void setAside(qint64 window, int slot) = 0;
 
     virtual void click(qint64 window, QPoint at) = 0;
@@ -57,6 +61,13 @@ public:
     virtual void type(const QString& text) = 0;
     // The close box of the window's frame, or the compositor's close, as a user closes it.
     virtual void closeByFrame(qint64 window) = 0;
+    // The pointer, moved to a place on the screen (logical pixels); the left button held and
+    // let go there, as a drag is made.
+    virtual void pointerTo(QPoint onScreen) = 0;
+    virtual void press() = 0;
+    virtual void release() = 0;
+    // The environment another program started on this desktop gets.
+    virtual QProcessEnvironment otherProgramEnvironment() const = 0;
 
     virtual QImage grab(qint64 window) const = 0; // the client area, in device pixels
     virtual bool waitForPainted(qint64 window, int milliseconds = 10000) const = 0;

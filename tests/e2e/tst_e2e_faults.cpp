@@ -5,9 +5,8 @@
 // checks it (the window, a slider moved, Copy, the clipboard read by another program), or ends
 // soon with one line saying why and status 1; it never freezes, and never costs the drag's
 // source its text.
-#include "desktop.h"
+#include "desktopdriver.h"
 #include "layoutplaces.h"
-#include "waylanddesktop.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -20,12 +19,11 @@
 #include <cstring>
 #include <memory>
 
-using plix::e2e::Desktop;
+using plix::e2e::DesktopDriver;
 using plix::e2e::LayoutWindow;
 using plix::e2e::PlaceOf;
 using plix::e2e::ProgramStart;
 using plix::e2e::WaitUntil;
-using plix::e2e::WaylandDesktop;
 
 namespace {
 
@@ -35,138 +33,6 @@ const QString kDefaultTag = QStringLiteral(
     "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
 // Within this a working program's window is on the screen, and a failing one has ended.
 constexpr int kPromptMs = 3000;
-
-// What the scenarios do on a desktop, whichever it is: the desktop's own primitives. Another
-// program started beside the one under test is ended with the screen.
-class Screen {
-public:
-    virtual ~Screen() {
-        if (other_) {
-            other_->kill();
-            other_->waitForFinished(3000);
-        }
-    }
-    virtual bool start() = 0;
-    virtual void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) = 0;
-    virtual QProcess& program() = 0;
-    // Whether the main window is on the screen.
-    virtual bool findMain() = 0;
-    virtual bool mainPainted() = 0;
-    virtual void click(QPoint at) = 0; // in the main window
-    virtual void setClipboardText(const QString& text) = 0;
-    virtual QString clipboardText() = 0;
-    QProcess* startOther(const QString& program, const QStringList& arguments) {
-        other_ = std::make_unique<QProcess>();
-        other_->setProcessEnvironment(otherEnvironment());
-        other_->start(program, arguments);
-        return other_.get();
-    }
-    // The client area of another program's window, on the screen, once it is painted where it
-    // does not cover the main window; empty when it never appears.
-    virtual QRect otherWindow(const QString& title) = 0;
-    virtual QRect mainWindow() = 0; // on the screen
-    // The pointer, moved to a place on the screen; the left button.
-    virtual void pointerTo(QPoint at) = 0;
-    virtual void press() = 0;
-    virtual void release() = 0;
-
-protected:
-    virtual QProcessEnvironment otherEnvironment() = 0;
-
-private:
-    std::unique_ptr<QProcess> other_;
-};
-
-class X11Screen : public Screen {
-public:
-    bool start() override { return true; }
-    void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) override {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : extra.keys())
-            environment.insert(name, extra.value(name));
-        desktop_.startProgram(environment, how);
-    }
-    QProcess& program() override { return desktop_.program(); }
-    bool findMain() override {
-        main_ = desktop_.findWindow(kTitle);
-        return main_ != 0;
-    }
-    bool mainPainted() override {
-        if (!desktop_.waitForPainted(main_))
-            return false;
-        desktop_.focus(main_);
-        return true;
-    }
-    void click(QPoint at) override { desktop_.click(main_, at); }
-    void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
-    QString clipboardText() override { return desktop_.clipboardText(); }
-    // With no window manager, a window opens where it asks to, clear of the main window here.
-    QRect otherWindow(const QString& title) override {
-        const quint64 other = desktop_.waitForWindow(title);
-        return other && desktop_.waitForPainted(other) ? desktop_.geometry(other) : QRect();
-    }
-    QRect mainWindow() override { return desktop_.geometry(main_); }
-    void pointerTo(QPoint at) override {
-        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    }
-    void press() override { xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
-    void release() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
-
-protected:
-    QProcessEnvironment otherEnvironment() override {
-        return QProcessEnvironment::systemEnvironment();
-    }
-
-private:
-    static void xdotool(const QStringList& arguments) {
-        plix::e2e::Run(QStringLiteral("xdotool"), arguments);
-    }
-
-    Desktop desktop_;
-    quint64 main_ = 0;
-};
-
-class WaylandScreen : public Screen {
-public:
-    bool start() override { return desktop_.start(); }
-    void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) override {
-        desktop_.startProgram(extra, how);
-    }
-    QProcess& program() override { return desktop_.program(); }
-    bool findMain() override {
-        main_ = 0;
-        for (const WaylandDesktop::Window& window : desktop_.windowsTitled(kTitle))
-            main_ = window.id;
-        return main_ != 0;
-    }
-    bool mainPainted() override { return desktop_.waitForPainted(main_); }
-    void click(QPoint at) override { desktop_.click(main_, at); }
-    void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
-    QString clipboardText() override { return desktop_.clipboardText(); }
-    // Sway centres a new window over the main one; it is moved beside it, as a person would.
-    QRect otherWindow(const QString& title) override {
-        const WaylandDesktop::Window other = desktop_.waitForWindow(title);
-        if (!other.id)
-            return {};
-        desktop_.moveClientTo(other.id, QPoint(40, 600));
-        return desktop_.window(other.id).client;
-    }
-    QRect mainWindow() override { return desktop_.window(main_).client; }
-    void pointerTo(QPoint at) override {
-        desktop_.swayCommand(QStringLiteral("seat - cursor set %1 %2").arg(at.x()).arg(at.y()));
-    }
-    void press() override { desktop_.swayCommand(QStringLiteral("seat - cursor press button1")); }
-    void release() override {
-        desktop_.swayCommand(QStringLiteral("seat - cursor release button1"));
-    }
-
-protected:
-    QProcessEnvironment otherEnvironment() override { return desktop_.clientEnvironment(); }
-
-private:
-    WaylandDesktop desktop_{WaylandDesktop::Compositor::Sway, 1};
-    qint64 main_ = 0;
-};
 
 // What another program prints, line by line, read as it comes.
 class Output {
@@ -260,28 +126,61 @@ private:
     // The main path: a slider's track clicked, then Copy; or the program's end with its line.
     void mainPathWorksOrEnds(const QString& endSays);
 
-    std::unique_ptr<Screen> screen_;
+    // Whether the main window is on the screen, noting it.
+    bool findMain();
+    // Another program, beside the one under test, ended with the test.
+    QProcess* startOther(const QString& program, const QStringList& arguments);
+    // The client area on the screen of the other program's window, once it is painted where
+    // it does not cover the main window; empty when it never appears.
+    QRect otherWindow(const QString& title);
+
+    std::unique_ptr<DesktopDriver> desktop_;
+    std::unique_ptr<QProcess> other_;
+    qint64 main_ = 0;
 };
 
 void TestEndToEndFaults::init() {
-    const QString desktop = qEnvironmentVariable("PLIX_E2E_DESKTOP", QStringLiteral("x11"));
-    if (desktop == u"wayland")
-        screen_ = std::make_unique<WaylandScreen>();
-    else
-        screen_ = std::make_unique<X11Screen>();
-    QVERIFY2(screen_->start(), "the desktop starts");
+    desktop_ = DesktopDriver::FromEnvironment();
+    main_ = 0;
+    QVERIFY2(desktop_->start(), "the desktop starts");
 }
 
 void TestEndToEndFaults::cleanup() {
-    screen_.reset();
+    if (other_) {
+        other_->kill();
+        other_->waitForFinished(3000);
+        other_.reset();
+    }
+    desktop_.reset();
+}
+
+bool TestEndToEndFaults::findMain() {
+    const QList<qint64> windows = desktop_->windowsTitled(kTitle);
+    main_ = windows.isEmpty() ? 0 : windows.first();
+    return main_ != 0;
+}
+
+QProcess* TestEndToEndFaults::startOther(const QString& program, const QStringList& arguments) {
+    other_ = std::make_unique<QProcess>();
+    other_->setProcessEnvironment(desktop_->otherProgramEnvironment());
+    other_->start(program, arguments);
+    return other_.get();
+}
+
+QRect TestEndToEndFaults::otherWindow(const QString& title) {
+    const qint64 other = desktop_->waitForWindow(title);
+    if (!other)
+        return {};
+    desktop_->setAside(other, 2);
+    return desktop_->waitForPainted(other) ? desktop_->placeOnScreen(other) : QRect();
 }
 
 bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
     QElapsedTimer clock;
     clock.start();
-    QProcess& program = screen_->program();
+    QProcess& program = desktop_->program();
     bool shown = false;
-    WaitUntil([&] { return ended() || (shown = screen_->findMain()); }, kPromptMs);
+    WaitUntil([&] { return ended() || (shown = findMain()); }, kPromptMs);
     if (shown)
         return true;
     if (!ended()) {
@@ -297,11 +196,11 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
 }
 
 bool TestEndToEndFaults::ended() {
-    return screen_->program().state() == QProcess::NotRunning;
+    return desktop_->program().state() == QProcess::NotRunning;
 }
 
 void TestEndToEndFaults::checkEnd(const QString& endSays) {
-    QProcess& program = screen_->program();
+    QProcess& program = desktop_->program();
     const QString said = LineOf(program);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
@@ -316,12 +215,12 @@ void TestEndToEndFaults::mainPathWorksOrEnds(const QString& endSays) {
     // The text group's red: a click in the track below its thumb takes it from 0 to 20, a
     // repaint of the slider and of the preview.
     const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
-    screen_->click({slider.center().x(), slider.bottom() - slider.width() - 10});
-    screen_->setClipboardText(QStringLiteral("stale"));
-    screen_->click(PlaceOf(LayoutWindow::Main, "copy").center());
+    desktop_->click(main_, {slider.center().x(), slider.bottom() - slider.width() - 10});
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
     QString copied;
     const bool answered = WaitUntil([&] {
-        return ended() || (!(copied = screen_->clipboardText()).isEmpty() && copied != u"stale");
+        return ended() || (!(copied = desktop_->clipboardText()).isEmpty() && copied != u"stale");
     });
     if (ended() && (copied.isEmpty() || copied == u"stale")) {
         checkEnd(endSays);
@@ -336,14 +235,14 @@ void TestEndToEndFaults::silentSessionBus() {
     QVERIFY(bus.listening());
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    screen_->startProgram(extra, {.keepErrors = true});
+    desktop_->startProgram(extra, {.keepErrors = true});
     QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen within 3 s");
     QVERIFY(!QTest::currentTestFailed());
     // A program that ends here fails the row: the bus is no reason to end.
     mainPathWorksOrEnds(QStringLiteral("the program must not end"));
     QVERIFY(!ended());
     // One line says what is given up; nothing else is said.
-    const QString said = LineOf(screen_->program());
+    const QString said = LineOf(desktop_->program());
     QVERIFY2(!said.contains(u'\n') && said.contains(u"does not answer") &&
                  said.contains(u"screen readers"),
              qPrintable(said));
@@ -362,7 +261,7 @@ void TestEndToEndFaults::addressSpaceLimit() {
     QSKIP("AddressSanitizer reserves far more address space than any of these limits");
 #endif
     QFETCH(quint64, kib);
-    screen_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
+    desktop_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
     if (windowOrPromptEnd(QStringLiteral("the system refused")))
         mainPathWorksOrEnds(QStringLiteral("the system refused"));
 }
@@ -382,32 +281,33 @@ void TestEndToEndFaults::dropFromAnotherProgram() {
     QFETCH(QString, text);
     QFETCH(bool, taken);
     QFETCH(QString, tag);
-    screen_->startProgram({}, {});
-    QVERIFY(WaitUntil([&] { return screen_->findMain(); }, 10000));
-    QVERIFY(screen_->mainPainted());
-    QProcess* source = screen_->startOther(qEnvironmentVariable("PLIX_DRAG_SOURCE"), {text});
+    desktop_->startProgram({}, {});
+    QVERIFY(WaitUntil([&] { return findMain(); }, 10000));
+    QVERIFY(desktop_->waitForPainted(main_));
+    desktop_->focus(main_);
+    QProcess* source = startOther(qEnvironmentVariable("PLIX_DRAG_SOURCE"), {text});
     QVERIFY(source->waitForStarted(5000));
     Output said(*source);
     QVERIFY(!said.waitFor(QStringLiteral("text: ") + text).isNull());
-    const QRect from = screen_->otherWindow(kSourceTitle);
+    const QRect from = otherWindow(kSourceTitle);
     QVERIFY2(!from.isEmpty(), "the drag source's window appears");
 
     // The link group's green field, which holds "0": a number dropped on its middle goes in
     // after the 0, so "12" makes 012. The drag comes to it from below the main window, where
     // nothing takes a drop, so that the field's answer is the first the drag gets.
-    const QRect main = screen_->mainWindow();
+    const QRect main = desktop_->placeOnScreen(main_);
     const QPoint field = main.topLeft() + PlaceOf(LayoutWindow::Main, "GreenText3").center();
     const QPoint start(from.left() + 8, from.center().y()); // on the source's text
-    screen_->pointerTo(start);
+    desktop_->pointerTo(start);
     QVERIFY2(!said.waitFor(QStringLiteral("pointer in")).isNull(), "the source has the pointer");
-    screen_->press();
+    desktop_->press();
     QVERIFY2(!said.waitFor(QStringLiteral("pressed")).isNull(), "the source has the press");
     // A hand moves on a few pixels before a drag starts.
     for (int step = 1; step <= 3; ++step)
-        screen_->pointerTo(start + QPoint(4 * step, 0));
+        desktop_->pointerTo(start + QPoint(4 * step, 0));
     QVERIFY2(!said.waitFor(QStringLiteral("dragging")).isNull(), "the drag starts");
-    screen_->pointerTo({field.x(), main.bottom() + 20});
-    screen_->pointerTo(field);
+    desktop_->pointerTo({field.x(), main.bottom() + 20});
+    desktop_->pointerTo(field);
     if (taken) {
         const QString answer = said.waitFor(QStringLiteral("answer: "));
         QVERIFY2(!answer.isNull() && answer != u"answer: 0", "the field takes the drop");
@@ -417,18 +317,18 @@ void TestEndToEndFaults::dropFromAnotherProgram() {
         QVERIFY2(said.seen().filter(QStringLiteral("answer: ")).isEmpty(),
                  qPrintable(said.seen().join(u'|')));
     }
-    screen_->release();
+    desktop_->release();
     const QString dropped = said.waitFor(QStringLiteral("dropped: "));
     QVERIFY2(!dropped.isNull(), "the drag ends");
     // A move would have taken the text out of the source's field.
     QCOMPARE(dropped,
              QStringLiteral("dropped: %1").arg(int(taken ? Qt::CopyAction : Qt::IgnoreAction)));
 
-    screen_->setClipboardText(QStringLiteral("stale"));
-    screen_->click(PlaceOf(LayoutWindow::Main, "copy").center());
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
     QString copied;
     QVERIFY(WaitUntil(
-        [&] { return !(copied = screen_->clipboardText()).isEmpty() && copied != u"stale"; }));
+        [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != u"stale"; }));
     QCOMPARE(copied, tag);
     QVERIFY2(!said.seen().contains(QStringLiteral("text: ")), qPrintable(said.seen().join(u'|')));
 }
