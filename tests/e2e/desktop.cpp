@@ -275,13 +275,16 @@ QString Desktop::clipboardText() const {
 }
 
 void Desktop::setClipboardText(const QString& text) {
+    // A test that goes on without the text offered would read its own stale copy back.
+    QVERIFY2(offerClipboardText(text), "another program offers the text on the clipboard");
+}
+
+bool Desktop::offerClipboardText(const QString& text) {
     stopClipboardOwners();
     Run(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")},
         text.toUtf8());
-    // A test that goes on without the text offered would read its own stale copy back.
-    QVERIFY2(WaitUntil([&] { return clipboardText() == text; }),
-             "another program offers the text on the clipboard");
+    return WaitUntil([&] { return clipboardText() == text; });
 }
 
 void Desktop::setPrimarySelectionText(const QString& text) {

@@ -110,6 +110,9 @@ public:
     QString clipboardText() const;
     // Puts text on the clipboard from another process and waits until it is offered.
     void setClipboardText(const QString& text);
+    // The same, giving whether the text is offered rather than failing the test: a Copy the
+    // program has yet to act on may take the clipboard back at once.
+    bool offerClipboardText(const QString& text);
     // Selects text in another program: the primary selection that the middle button pastes.
     void setPrimarySelectionText(const QString& text);
     QStringList clipboardTargets() const;

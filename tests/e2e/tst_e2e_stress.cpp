@@ -95,8 +95,14 @@ void TestEndToEndStress::randomClicksAndKeys() {
                   << QStringLiteral("1");
         } else if (action < 42) {
             flush();
-            desktop.setClipboardText(
-                QString::fromUtf8(kClipboardJunk[random.bounded(int(std::size(kClipboardJunk)))]));
+            // A click on Copy sent just before may reach the program only now, on a busy
+            // machine, and take the clipboard back; the junk is offered again then.
+            const QString junk =
+                QString::fromUtf8(kClipboardJunk[random.bounded(int(std::size(kClipboardJunk)))]);
+            bool offered = false;
+            for (int attempt = 0; attempt < 3 && !offered; ++attempt)
+                offered = desktop.offerClipboardText(junk);
+            QVERIFY2(offered, "another program offers the junk on the clipboard");
         } else {
             batch << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("1")
                   << QString::fromLatin1(kKeys[random.bounded(int(std::size(kKeys)))]);
