@@ -49,6 +49,36 @@ QPoint LowerArrow(int group, int component) {
     const QRect slider = SliderPlace(group, component);
     return {slider.center().x(), slider.bottom() - slider.width() / 2};
 }
+// The track just above the lower arrow, below the thumb wherever a default value puts it.
+QPoint TrackNearBottom(int group, int component) {
+    const QRect slider = SliderPlace(group, component);
+    return {slider.center().x(), slider.bottom() - slider.width() - 10};
+}
+
+const char* const kPreviewLabels[] = {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"};
+// A preview label's rectangle, and a spot of it that its caption never covers.
+QRect PreviewLabel(int index) {
+    return PlaceOf(LayoutWindow::Main, kPreviewLabels[index]);
+}
+QPoint PreviewBackground(int index) {
+    return PreviewLabel(index).bottomLeft() + QPoint(4, -3);
+}
+
+// A place in logical pixels, on a picture taken in device pixels.
+QPoint OnPicture(QPoint at, double scale) {
+    return {qRound(at.x() * scale), qRound(at.y() * scale)};
+}
+QRect OnPicture(QRect rect, double scale) {
+    return {OnPicture(rect.topLeft(), scale), OnPicture(rect.bottomRight(), scale)};
+}
+
+bool RectHolds(const QImage& image, QRect rect, QColor color) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y) == color)
+                return true;
+    return false;
+}
 
 } // namespace
 
@@ -60,6 +90,9 @@ private slots:
     void cleanup() { desktop_.reset(); }
 
     void mainWindowAndFirstFocus();
+    void startState();
+    void arrowsAndTrack();
+    void previewFollowsEachGroup();
     void tabOrder();
     void keysOnSliders();
     void threeCharacters();
@@ -158,6 +191,58 @@ void TestEndToEndScenarios::mainWindowAndFirstFocus() {
     // Up lowers the focused slider by one; nothing has been clicked yet.
     desktop_->key(QStringLiteral("Up"));
     QCOMPARE(copiedTag(), DefaultWith("bgcolor=#FFFFFF", "bgcolor=#FEFFFF"));
+}
+
+void TestEndToEndScenarios::startState() {
+    const double scale = desktop_->scale();
+    const QImage shot = desktop_->grab(main_);
+    for (int label = 0; label < 4; ++label) {
+        QCOMPARE(shot.pixelColor(OnPicture(PreviewBackground(label), scale)), QColor(Qt::white));
+        QVERIFY(RectHolds(shot, OnPicture(PreviewLabel(label), scale), Qt::black));
+    }
+    QCOMPARE(copiedTag(), kDefaultTag);
+}
+
+void TestEndToEndScenarios::arrowsAndTrack() {
+    desktop_->click(main_, LowerArrow(1, 0));
+    desktop_->click(main_, LowerArrow(1, 0));
+    desktop_->click(main_, UpperArrow(1, 0));
+    desktop_->click(main_, TrackNearBottom(2, 2)); // link blue: +20
+    desktop_->click(main_, UpperArrow(3, 1));      // visited link green stays at 0
+    desktop_->click(main_, LowerArrow(0, 1));      // background green stays at 255
+    QCOMPARE(copiedTag(), QStringLiteral("<body bgcolor=#FFFFFF text=#010000 link=#000014 "
+                                         "vlink=#000000 alink=#000000></body>"));
+}
+
+void TestEndToEndScenarios::previewFollowsEachGroup() {
+    const double scale = desktop_->scale();
+    // Background to a dark teal, then each other group to its own color.
+    setField(0, 0, QStringLiteral("0"));
+    setField(0, 1, QStringLiteral("64"));
+    setField(0, 2, QStringLiteral("96"));
+    const QColor back(0, 64, 96);
+    const QPoint backSpot = OnPicture(PreviewBackground(3), scale);
+    QVERIFY(WaitUntil([&] { return desktop_->grab(main_).pixelColor(backSpot) == back; }));
+    const QColor fores[] = {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 255),
+                            QColor(255, 128, 0)};
+    for (int group = 1; group < 5; ++group) {
+        const QColor c = fores[group - 1];
+        setField(group, 0, QString::number(c.red()));
+        setField(group, 1, QString::number(c.green()));
+        setField(group, 2, QString::number(c.blue()));
+    }
+    QVERIFY(WaitUntil([&] {
+        return RectHolds(desktop_->grab(main_), OnPicture(PreviewLabel(3), scale), fores[3]);
+    }));
+    const QImage shot = desktop_->grab(main_);
+    for (int label = 0; label < 4; ++label) {
+        const QRect place = OnPicture(PreviewLabel(label), scale);
+        QCOMPARE(shot.pixelColor(OnPicture(PreviewBackground(label), scale)), back);
+        QVERIFY2(RectHolds(shot, place, fores[label]), "caption in its group's color");
+        for (int other = 0; other < 4; ++other)
+            if (other != label)
+                QVERIFY(!RectHolds(shot, place, fores[other]));
+    }
 }
 
 void TestEndToEndScenarios::tabOrder() {
