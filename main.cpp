@@ -4,6 +4,7 @@
 #include "platformstartguard.h"
 #include "program.h"
 #include "sessionbuscheck.h"
+#include "teardownlimit.h"
 #include "threadshortage.h"
 
 #include <QApplication>
@@ -23,5 +24,7 @@ int main(int argc, char* argv[]) {
 
     plix::Form1 form1;
     form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    plix::TeardownLimit::Arm(status);
+    return status;
 }
