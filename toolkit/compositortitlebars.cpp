@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <string>
+#include <vector>
 
 namespace plix {
 
@@ -52,14 +54,16 @@ bool DispatchUntil(wl_display* display, const bool& done,
     return true;
 }
 
-} // namespace
+constexpr std::chrono::milliseconds kAnswerTimeout(1000);
 
-std::vector<std::string> CompositorTitleBars::Globals(const char* name, int timeoutMs) {
+// The names of the globals the Wayland display WAYLAND_DISPLAY names (as libwayland reads it)
+// offers; empty where it cannot be reached or does not answer in time.
+std::vector<std::string> DisplayGlobals() {
     std::vector<std::string> globals;
-    wl_display* display = wl_display_connect(name);
+    wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return globals;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTimeout;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &globals);
     bool synced = false;
@@ -73,6 +77,8 @@ std::vector<std::string> CompositorTitleBars::Globals(const char* name, int time
     return globals;
 }
 
+} // namespace
+
 void CompositorTitleBars::Prepare() {
     if (QLibraryInfo::version() >= QVersionNumber(6, 8, 0))
         return;
@@ -84,7 +90,7 @@ void CompositorTitleBars::Prepare() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.contains("wayland"))
         return;
-    const std::vector<std::string> globals = Globals(nullptr, kAnswerTimeoutMs);
+    const std::vector<std::string> globals = DisplayGlobals();
     if (std::find(globals.begin(), globals.end(), "zxdg_decoration_manager_v1") == globals.end())
         return;
     // Read by Qt's Wayland plugin alone, when it makes the first window.

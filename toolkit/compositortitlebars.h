@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace plix {
 
 // Qt's Wayland plugin before 6.8 decides whether it can draw title bars by setting up its EGL
@@ -18,11 +15,6 @@ public:
     // one of Qt's own Wayland variables, where Qt will not run on Wayland, or where the display
     // cannot be asked within a moment.
     static void Prepare();
-
-    static constexpr int kAnswerTimeoutMs = 1000;
-    // The names of the globals the Wayland display at NAME (nullptr: WAYLAND_DISPLAY, as
-    // libwayland reads it) offers; empty where it cannot be reached or does not answer in time.
-    static std::vector<std::string> Globals(const char* name, int timeoutMs);
 };
 
 } // namespace plix

@@ -126,10 +126,6 @@ std::set<std::string> FilesOffered(FcConfig* config) {
 
 } // namespace
 
-std::vector<std::string> DrawnFaces::ArialFiles() {
-    return ArialFilesIn(FcConfigGetCurrent());
-}
-
 std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
     // fontconfig reads a folder's sub-folders only where the file rules let the folder through,
     // so the folders that lead to each face are let through too; no other folder is read. The

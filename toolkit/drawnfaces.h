@@ -25,10 +25,6 @@ public:
     // be started, Apply() is run at once.
     static std::future<bool> ApplyBeside();
 
-    // The files fontconfig gives for Arial, regular and bold, under the configuration that is
-    // current (or the default one), without duplicates.
-    static std::vector<std::string> ArialFiles();
-
     // The rules, as a configuration text, that let through FILES alone.
     static std::string RulesFor(const std::vector<std::string>& files);
 };
