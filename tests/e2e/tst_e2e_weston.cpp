@@ -4,12 +4,12 @@
 // are pressed through the accessibility bus, and the titles are read off weston's screenshots.
 #include "accessibilitybus.h"
 #include "desktop.h"
+#include "desktopenvironment.h"
 #include "layoutplaces.h"
 #include "waylanddesktop.h"
 
 #include <QFontMetrics>
 #include <QLibraryInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVersionNumber>
 
@@ -204,11 +204,10 @@ void TestEndToEndWeston::noGlAndTheSamePixels() {
 
     desktop_->program().kill();
     QVERIFY(desktop_->waitForProgramExit());
-    QTemporaryDir folder;
-    QProcessEnvironment everyFace;
+    const plix::test::DesktopEnvironment plain(QStringLiteral("plain"));
+    plain.letEveryFaceThrough();
+    QProcessEnvironment everyFace = plain.applyTo({});
     AccessibilityBus::SwitchOnIn(everyFace);
-    everyFace.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                     plix::e2e::EveryFaceConfigHome(folder.path()));
     desktop_->startProgram(everyFace);
     const QImage everything = mainWindowPicture();
     plix::e2e::KeepForLooking(drawn, QStringLiteral("weston drawn faces at %1x").arg(Scale()));

@@ -93,19 +93,6 @@ QStringList GlImplementationsLoaded(qint64 pid) {
     return loaded;
 }
 
-QString EveryFaceConfigHome(const QString& folder) {
-    QDir().mkpath(folder + QStringLiteral("/fontconfig"));
-    QFile file(folder + QStringLiteral("/fontconfig/fonts.conf"));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    file.write("<?xml version=\"1.0\"?>\n"
-               "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-               "<fontconfig>\n"
-               "  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n"
-               "</fontconfig>\n");
-    return folder;
-}
-
 WaylandDesktop::WaylandDesktop(Compositor compositor, double scale)
     : compositor_(compositor)
     , scale_(scale)

@@ -30,10 +30,6 @@ namespace plix::e2e {
 // on every platform, and GTK links the small libwayland-egl shim; neither is counted.
 QStringList GlImplementationsLoaded(qint64 pid);
 
-// A private fontconfig user configuration that lets every installed face through, as the
-// machine offers them to programs that do not choose their faces: XDG_CONFIG_HOME for it.
-QString EveryFaceConfigHome(const QString& folder);
-
 class WaylandDesktop {
 public:
     enum class Compositor { Sway, Weston };
