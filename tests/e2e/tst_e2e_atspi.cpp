@@ -4,6 +4,7 @@
 #include "accessibilitybus.h"
 #include "desktop.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 
 #include <QTest>
 
@@ -11,6 +12,8 @@ using plix::e2e::AccessibilityBus;
 using plix::e2e::AccessibleRef;
 using plix::e2e::Desktop;
 using plix::e2e::WaitUntil;
+
+using plix::e2e::kMainTitle;
 
 namespace {
 
@@ -46,7 +49,7 @@ void TestEndToEndAtSpi::initTestCase() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     AccessibilityBus::SwitchOnIn(environment);
     desktop_.startProgram(environment);
-    QVERIFY(desktop_.waitForWindow(QStringLiteral("Plix <body>")));
+    QVERIFY(desktop_.waitForWindow(kMainTitle));
     const auto field = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("redText1"));
     const auto slider = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("hsbRed"));
     QVERIFY2(field && slider, "the program's fields never appeared on the accessibility bus");

@@ -8,6 +8,7 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
+#include "programtexts.h"
 #include "windowlook.h"
 
 #include <QDir>
@@ -18,6 +19,10 @@ using plix::ControlPlace;
 using plix::ControlSpec;
 using plix::e2e::Desktop;
 using plix::test::DesktopEnvironment;
+
+using plix::e2e::kAboutTitle;
+using plix::e2e::kHelpTitle;
+using plix::e2e::kMainTitle;
 
 namespace {
 
@@ -96,7 +101,7 @@ TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnv
     desktop.startProgram(variables);
 
     const auto main = plix::Form1Controls();
-    const quint64 form1 = desktop.waitForWindow(QStringLiteral("Plix <body>"));
+    const quint64 form1 = desktop.waitForWindow(kMainTitle);
     [&] {
         QVERIFY(form1);
     }();
@@ -120,7 +125,7 @@ TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnv
     }();
 
     desktop.click(form1, Middle(main, "Help", scale));
-    const quint64 help = desktop.waitForWindow(QStringLiteral("Help"));
+    const quint64 help = desktop.waitForWindow(kHelpTitle);
     [&] {
         QVERIFY(help);
     }();
@@ -138,7 +143,7 @@ TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnv
 
     desktop.raise(form1);
     desktop.click(form1, Middle(main, "about", scale));
-    const quint64 about = desktop.waitForWindow(QStringLiteral("About Plix <body>"));
+    const quint64 about = desktop.waitForWindow(kAboutTitle);
     [&] {
         QVERIFY(about);
     }();

@@ -7,6 +7,7 @@
 // source its text.
 #include "desktopdriver.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -25,12 +26,12 @@ using plix::e2e::PlaceOf;
 using plix::e2e::ProgramStart;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kDefaultTag;
+using plix::e2e::kMainTitle;
+
 namespace {
 
-const QString kTitle = QStringLiteral("Plix <body>");
 const QString kSourceTitle = QStringLiteral("drag source");
-const QString kDefaultTag = QStringLiteral(
-    "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
 // Within this a working program's window is on the screen, and a failing one has ended.
 constexpr int kPromptMs = 3000;
 
@@ -155,7 +156,7 @@ void TestEndToEndFaults::cleanup() {
 }
 
 bool TestEndToEndFaults::findMain() {
-    const QList<qint64> windows = desktop_->windowsTitled(kTitle);
+    const QList<qint64> windows = desktop_->windowsTitled(kMainTitle);
     main_ = windows.isEmpty() ? 0 : windows.first();
     return main_ != 0;
 }

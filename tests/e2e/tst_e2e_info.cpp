@@ -1,17 +1,19 @@
 // The Help and About windows of the real program in a real X server.
 #include "desktop.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 
 #include <QTest>
 
 using plix::e2e::Desktop;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kAboutTitle;
+using plix::e2e::kHelpTitle;
+using plix::e2e::kMainTitle;
+
 namespace {
 
-const QString kMain = QStringLiteral("Plix <body>");
-const QString kHelp = QStringLiteral("Help");
-const QString kAbout = QStringLiteral("About Plix <body>");
 using plix::e2e::LayoutWindow;
 using plix::e2e::MiddleOf;
 const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
@@ -54,7 +56,7 @@ private:
 void TestEndToEndInfo::init() {
     desktop_ = std::make_unique<Desktop>();
     desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMain);
+    main_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY(main_);
     desktop_->focus(main_);
 }
@@ -68,8 +70,8 @@ void TestEndToEndInfo::opensAtItsPlace_data() {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("Help") << kHelpButton << kHelp << kHelpPlace;
-    QTest::newRow("About") << kAboutButton << kAbout << kAboutPlace;
+    QTest::newRow("Help") << kHelpButton << kHelpTitle << kHelpPlace;
+    QTest::newRow("About") << kAboutButton << kAboutTitle << kAboutPlace;
 }
 
 void TestEndToEndInfo::opensAtItsPlace() {
@@ -110,10 +112,11 @@ void TestEndToEndInfo::reopensAtStoredPlaceAfterMove_data() {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QPoint>("ok");
     QTest::addColumn<bool>("byFrame");
-    QTest::newRow("Help, OK") << kHelpButton << kHelp << kHelpPlace << kHelpOk << false;
-    QTest::newRow("Help, close box") << kHelpButton << kHelp << kHelpPlace << kHelpOk << true;
-    QTest::newRow("About, OK") << kAboutButton << kAbout << kAboutPlace << kAboutOk << false;
-    QTest::newRow("About, close box") << kAboutButton << kAbout << kAboutPlace << kAboutOk << true;
+    QTest::newRow("Help, OK") << kHelpButton << kHelpTitle << kHelpPlace << kHelpOk << false;
+    QTest::newRow("Help, close box") << kHelpButton << kHelpTitle << kHelpPlace << kHelpOk << true;
+    QTest::newRow("About, OK") << kAboutButton << kAboutTitle << kAboutPlace << kAboutOk << false;
+    QTest::newRow("About, close box")
+        << kAboutButton << kAboutTitle << kAboutPlace << kAboutOk << true;
 }
 
 void TestEndToEndInfo::reopensAtStoredPlaceAfterMove() {
@@ -144,8 +147,8 @@ void TestEndToEndInfo::keys_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("key"); // presses OK, which has the focus
     for (const char* key : {"Return", "KP_Enter", "space"}) {
-        QTest::addRow("Help, %s", key) << kHelpButton << kHelp << QString::fromLatin1(key);
-        QTest::addRow("About, %s", key) << kAboutButton << kAbout << QString::fromLatin1(key);
+        QTest::addRow("Help, %s", key) << kHelpButton << kHelpTitle << QString::fromLatin1(key);
+        QTest::addRow("About, %s", key) << kAboutButton << kAboutTitle << QString::fromLatin1(key);
     }
 }
 
@@ -160,13 +163,13 @@ void TestEndToEndInfo::keys() {
     // press the main window's focused button, which opens the window once more.
     desktop_->key(QStringLiteral("Escape ") + key);
     QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
-    QVERIFY(desktop_->findWindow(kMain));
+    QVERIFY(desktop_->findWindow(kMainTitle));
     desktop_->key(QStringLiteral("Escape")); // on the main window: nothing at all
-    QVERIFY(desktop_->findWindow(kMain));
+    QVERIFY(desktop_->findWindow(kMainTitle));
 }
 
 void TestEndToEndInfo::logo() {
-    const quint64 about = open(kAboutButton, kAbout);
+    const quint64 about = open(kAboutButton, kAboutTitle);
     QVERIFY(about);
     QVERIFY(desktop_->waitForPainted(about));
     const QImage shot = desktop_->grab(about);

@@ -4,15 +4,16 @@
 #include "desktop.h"
 #include "layoutplaces.h"
 #include "pastescenarios.h"
+#include "programtexts.h"
 
 #include <QTest>
 
 using plix::e2e::Desktop;
 using plix::e2e::WaitUntil;
 
-namespace {
+using plix::e2e::kMainTitle;
 
-const QString kTitle = QStringLiteral("Plix <body>");
+namespace {
 
 // Places in the window's client area, in pixels at 96 dpi, from the window's layout.
 using plix::e2e::LayoutWindow;
@@ -42,7 +43,7 @@ private:
 void TestEndToEndMain::init() {
     desktop_ = std::make_unique<Desktop>();
     desktop_->startProgram();
-    window_ = desktop_->waitForWindow(kTitle);
+    window_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY2(window_, "the main window appears");
     QVERIFY2(desktop_->waitForPainted(window_), "the main window is painted");
     desktop_->focus(window_);

@@ -5,6 +5,7 @@
 #include "colorgroup.h"
 #include "desktopdriver.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 
 #include <QTest>
 
@@ -14,13 +15,12 @@ using plix::e2e::MiddleOf;
 using plix::e2e::PlaceOf;
 using plix::e2e::WaitUntil;
 
-namespace {
+using plix::e2e::kAboutTitle;
+using plix::e2e::kDefaultTag;
+using plix::e2e::kHelpTitle;
+using plix::e2e::kMainTitle;
 
-const QString kMain = QStringLiteral("Plix <body>");
-const QString kHelp = QStringLiteral("Help");
-const QString kAbout = QStringLiteral("About Plix <body>");
-const QString kDefaultTag = QStringLiteral(
-    "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
+namespace {
 
 // The default tag with one attribute's text replaced.
 QString DefaultWith(const QString& from, const QString& to) {
@@ -125,7 +125,7 @@ void TestEndToEndScenarios::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
     desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMain);
+    main_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY2(main_, "the main window appears");
     QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
     desktop_->focus(main_);
@@ -180,9 +180,9 @@ void TestEndToEndScenarios::backToMain() {
 }
 
 void TestEndToEndScenarios::mainWindowAndFirstFocus() {
-    QCOMPARE(desktop_->title(main_), kMain); // exactly, as the desktop shows it
+    QCOMPARE(desktop_->title(main_), kMainTitle); // exactly, as the desktop shows it
     QCOMPARE(desktop_->clientSize(main_), QSize(601, 274));
-    QCOMPARE(desktop_->windowsTitled(kMain), QList<qint64>{main_});
+    QCOMPARE(desktop_->windowsTitled(kMainTitle), QList<qint64>{main_});
     QVERIFY(desktop_->waitForFocus(main_));
     // The program's picture fills the client area at the desktop's scale.
     const QImage shot = desktop_->grab(main_);
@@ -265,7 +265,7 @@ void TestEndToEndScenarios::tabOrder() {
     // Shift+Tab from the first slider wraps round to Help, the last control.
     desktop_->click(main_, UpperArrow(0, 0)); // focus back on hsbRed
     desktop_->key(QStringLiteral("shift+Tab space"));
-    QVERIFY(desktop_->waitForWindow(kHelp));
+    QVERIFY(desktop_->waitForWindow(kHelpTitle));
 }
 
 void TestEndToEndScenarios::keysOnSliders() {
@@ -384,8 +384,8 @@ void TestEndToEndScenarios::infoWindows_data() {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Help") << kHelpButton << kHelp << QSize(289, 285);
-    QTest::newRow("About") << kAboutButton << kAbout << QSize(461, 250);
+    QTest::newRow("Help") << kHelpButton << kHelpTitle << QSize(289, 285);
+    QTest::newRow("About") << kAboutButton << kAboutTitle << QSize(461, 250);
 }
 
 // Each opens with its exact title and size and takes the focus; a second click brings the open
@@ -417,40 +417,40 @@ void TestEndToEndScenarios::infoWindows() {
 // Each OK closes only its own window, and so does the frame's close; both open again as new
 // windows.
 void TestEndToEndScenarios::okAndFrameClose() {
-    const qint64 help = open(kHelpButton, kHelp, 0);
-    const qint64 about = open(kAboutButton, kAbout, 1);
+    const qint64 help = open(kHelpButton, kHelpTitle, 0);
+    const qint64 about = open(kAboutButton, kAboutTitle, 1);
     QVERIFY(help && about);
     QVERIFY(desktop_->waitForPainted(about));
     desktop_->click(about, kAboutOk);
-    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAbout).isEmpty(); }));
-    QCOMPARE(desktop_->windowsTitled(kHelp), QList<qint64>{help});
-    const qint64 about2 = open(kAboutButton, kAbout, 1);
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAboutTitle).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kHelpTitle), QList<qint64>{help});
+    const qint64 about2 = open(kAboutButton, kAboutTitle, 1);
     QVERIFY(about2);
     // On X11, About now covers Help's OK button; the user brings Help to the front first.
     desktop_->focus(help);
     QVERIFY(desktop_->waitForPainted(help));
     desktop_->click(help, kHelpOk);
-    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kHelp).isEmpty(); }));
-    QCOMPARE(desktop_->windowsTitled(kAbout), QList<qint64>{about2});
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kHelpTitle).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kAboutTitle), QList<qint64>{about2});
     desktop_->closeByFrame(about2);
-    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAbout).isEmpty(); }));
-    QCOMPARE(desktop_->windowsTitled(kMain), QList<qint64>{main_});
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kAboutTitle).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kMainTitle), QList<qint64>{main_});
     QVERIFY(desktop_->programRunning());
     backToMain();
-    QVERIFY(open(kHelpButton, kHelp, 0));
+    QVERIFY(open(kHelpButton, kHelpTitle, 0));
     desktop_->focus(main_);
-    QVERIFY(open(kAboutButton, kAbout, 1));
+    QVERIFY(open(kAboutButton, kAboutTitle, 1));
 }
 
 void TestEndToEndScenarios::exitEndsWithOthersOpen() {
-    QVERIFY(open(kHelpButton, kHelp, 0));
-    QVERIFY(open(kAboutButton, kAbout, 1));
+    QVERIFY(open(kHelpButton, kHelpTitle, 0));
+    QVERIFY(open(kAboutButton, kAboutTitle, 1));
     desktop_->focus(main_);
     desktop_->click(main_, kExit);
     QVERIFY(desktop_->waitForProgramExit());
     QCOMPARE(desktop_->program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(desktop_->program().exitCode(), 0);
-    for (const QString& title : {kMain, kHelp, kAbout})
+    for (const QString& title : {kMainTitle, kHelpTitle, kAboutTitle})
         QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(title).isEmpty(); }));
 }
 
@@ -462,11 +462,11 @@ void TestEndToEndScenarios::frameClosedMainLeavesHelpRunning_data() {
 
 void TestEndToEndScenarios::frameClosedMainLeavesHelpRunning() {
     QFETCH(bool, byOk);
-    const qint64 help = open(kHelpButton, kHelp, 0);
+    const qint64 help = open(kHelpButton, kHelpTitle, 0);
     QVERIFY(help);
     desktop_->closeByFrame(main_);
-    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kMain).isEmpty(); }));
-    QCOMPARE(desktop_->windowsTitled(kHelp), QList<qint64>{help});
+    QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kMainTitle).isEmpty(); }));
+    QCOMPARE(desktop_->windowsTitled(kHelpTitle), QList<qint64>{help});
     QVERIFY(desktop_->programRunning());
     if (byOk) {
         desktop_->focus(help);

@@ -3,6 +3,7 @@
 #include "colorgroup.h"
 #include "desktop.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,9 +13,13 @@ using plix::e2e::Desktop;
 using plix::e2e::Run;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kMainTitle;
+
+using plix::e2e::kAboutTitle;
+using plix::e2e::kHelpTitle;
+
 namespace {
 
-const QString kTitle = QStringLiteral("Plix <body>");
 using plix::e2e::LayoutWindow;
 using plix::e2e::PlaceOf;
 const QRect kClientArea = plix::e2e::ClientArea(LayoutWindow::Main);
@@ -57,7 +62,7 @@ void TestEndToEndStress::randomClicksAndKeys() {
     QRandomGenerator random(seed);
     Desktop desktop;
     desktop.startProgram();
-    const quint64 window = desktop.waitForWindow(kTitle);
+    const quint64 window = desktop.waitForWindow(kMainTitle);
     QVERIFY(window);
     const QString id = QString::number(window);
 
@@ -118,13 +123,11 @@ void TestEndToEndStress::randomClicksAndKeys() {
     QVERIFY2(desktop.programRunning(), "alive after the run");
 
     // Put away what the clicks opened, then read every field as a person would: select, copy.
-    for (const QString& title : {QStringLiteral("Help"), QStringLiteral("About Plix <body>")})
+    for (const QString& title : {kHelpTitle, kAboutTitle})
         if (const quint64 other = desktop.findWindow(title))
             desktop.closeByFrame(other);
-    QVERIFY(WaitUntil([&] {
-        return !desktop.findWindow(QStringLiteral("Help")) &&
-               !desktop.findWindow(QStringLiteral("About Plix <body>"));
-    }));
+    QVERIFY(WaitUntil(
+        [&] { return !desktop.findWindow(kHelpTitle) && !desktop.findWindow(kAboutTitle); }));
     desktop.focus(window);
     // The tag first: reading the fields below may type into an empty one.
     const QString sentinel = QStringLiteral("(nothing selected)");

@@ -6,6 +6,7 @@
 #include "desktopenvironment.h"
 #include "layoutplaces.h"
 #include "pastescenarios.h"
+#include "programtexts.h"
 #include "waylanddesktop.h"
 
 #include <QLibraryInfo>
@@ -22,13 +23,12 @@ using plix::e2e::WaylandDesktop;
 
 using plix::test::DesktopEnvironment;
 
-namespace {
+using plix::e2e::kAboutTitle;
+using plix::e2e::kDefaultTag;
+using plix::e2e::kHelpTitle;
+using plix::e2e::kMainTitle;
 
-const QString kMain = QStringLiteral("Plix <body>");
-const QString kHelp = QStringLiteral("Help");
-const QString kAbout = QStringLiteral("About Plix <body>");
-const QString kDefaultTag = QStringLiteral(
-    "<body bgcolor=#FFFFFF text=#000000 link=#000000 vlink=#000000 alink=#000000></body>");
+namespace {
 
 const QPoint kCopy = MiddleOf(LayoutWindow::Main, "copy");
 const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
@@ -106,7 +106,7 @@ void TestEndToEndWayland::init() {
     desktop_ = std::make_unique<WaylandDesktop>(WaylandDesktop::Compositor::Sway, Scale());
     QVERIFY2(desktop_->start(), "the compositor starts");
     desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMain).id;
+    main_ = desktop_->waitForWindow(kMainTitle).id;
     QVERIFY2(main_, "the main window appears");
     QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
 }
@@ -122,7 +122,7 @@ WaylandDesktop::Window TestEndToEndWayland::open(QPoint button, const QString& t
     const WaylandDesktop::Window opened = desktop_->waitForWindow(title);
     if (!opened.id)
         return opened;
-    desktop_->moveClientTo(opened.id, title == kHelp ? QPoint(40, 40) : QPoint(1100, 40));
+    desktop_->moveClientTo(opened.id, title == kHelpTitle ? QPoint(40, 40) : QPoint(1100, 40));
     return desktop_->window(opened.id);
 }
 
@@ -142,8 +142,8 @@ void TestEndToEndWayland::appIdNamesTheDesktopEntry() {
 
 // A compositor may ask a window for any size; the program's windows keep their own.
 void TestEndToEndWayland::sizesAreFixed() {
-    const WaylandDesktop::Window help = open(kHelpButton, kHelp);
-    const WaylandDesktop::Window about = open(kAboutButton, kAbout);
+    const WaylandDesktop::Window help = open(kHelpButton, kHelpTitle);
+    const WaylandDesktop::Window about = open(kAboutButton, kAboutTitle);
     QVERIFY(help.id && about.id);
     QCOMPARE(help.client.size(), QSize(289, 285));
     QCOMPARE(about.client.size(), QSize(461, 250));
@@ -231,7 +231,7 @@ void TestEndToEndWayland::noGlAndTheSamePixels() {
             QVERIFY(desktop_->waitForProgramExit());
         }();
         desktop_->startProgram(variables);
-        main_ = desktop_->waitForWindow(kMain).id;
+        main_ = desktop_->waitForWindow(kMainTitle).id;
         const QImage picture =
             main_ && desktop_->waitForPainted(main_) ? desktop_->grabOutput() : QImage();
         plix::e2e::KeepForLooking(

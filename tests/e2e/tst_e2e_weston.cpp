@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "desktopenvironment.h"
 #include "layoutplaces.h"
+#include "programtexts.h"
 #include "waylanddesktop.h"
 
 #include <QFontMetrics>
@@ -17,6 +18,10 @@ using plix::e2e::AccessibilityBus;
 using plix::e2e::LayoutWindow;
 using plix::e2e::WaitUntil;
 using plix::e2e::WaylandDesktop;
+
+using plix::e2e::kAboutTitle;
+using plix::e2e::kHelpTitle;
+using plix::e2e::kMainTitle;
 
 namespace {
 
@@ -114,10 +119,9 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar_data() {
     QTest::addColumn<QString>("button"); // the main window's button that opens it, if any
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("client");
-    QTest::newRow("main window") << QString() << QStringLiteral("Plix <body>") << QSize(601, 274);
-    QTest::newRow("Help") << QStringLiteral("Help") << QStringLiteral("Help") << QSize(289, 285);
-    QTest::newRow("About") << QStringLiteral("about") << QStringLiteral("About Plix <body>")
-                           << QSize(461, 250);
+    QTest::newRow("main window") << QString() << kMainTitle << QSize(601, 274);
+    QTest::newRow("Help") << QStringLiteral("Help") << kHelpTitle << QSize(289, 285);
+    QTest::newRow("About") << QStringLiteral("about") << kAboutTitle << QSize(461, 250);
 }
 
 void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
