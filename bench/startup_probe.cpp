@@ -3,6 +3,8 @@
 //   startup_probe TITLE PROGRAM [ARGUMENT...]   prints "<milliseconds> <resident KiB>"
 // "Fully painted" is the first moment after which the window's pixels stay the same for a
 // settling time. The probe is plain Xlib so it does not share anything with the program.
+#include "processfigures.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -17,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 Window FindViewable(Display* display, Window parent, const char* title) {
     Window root = 0, parentOut = 0, *children = nullptr;
@@ -67,15 +63,6 @@ unsigned long long Fingerprint(Display* display, Window window, bool& blank) {
     XDestroyImage(image);
     blank = allZero;
     return hash;
-}
-
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 //   sway_startup_probe IPC_SOCKET PROGRAM [ARGUMENT...]   prints "<milliseconds> <resident KiB>"
 // Qt draws a window whole before it commits its first frame, so this is the first full paint.
 // The probe speaks sway's IPC itself, so it shares nothing with the program.
+#include "processfigures.h"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fstream>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -18,21 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-double Now() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr uint32_t kSubscribe = 2;
