@@ -113,7 +113,9 @@ Report TestDrawnFaces::run(const QProcessEnvironment& environment, const char* m
         qWarning("%s", child.readAllStandardError().constData());
         return report;
     }
-    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    report.insert(QStringLiteral("output"), output);
+    const QStringList lines = output.split(u'\n');
     for (const QString& line : lines) {
         const qsizetype colon = line.indexOf(QLatin1String(": "));
         if (colon > 0)
@@ -166,6 +168,11 @@ void TestDrawnFaces::limitsToTheDrawnFaces_data() {
                                   << "Arial" << true << true;
     // The user's rules still apply: text drawn without smoothing in both.
     QTest::newRow("the user turns smoothing off") << "no-antialias" << QString() << true << false;
+    // Where fontconfig itself must mend the configuration (here: no cache folder named), or is
+    // asked to report how it loads it, it is read by fontconfig's own loader, as Qt would.
+    QTest::newRow("no cache folder named") << "no-cachedir"
+                                           << "DejaVu Sans" << true << true;
+    QTest::newRow("fontconfig reports its loading") << "fc-debug" << QString() << true << true;
     // A rule that lets every face through wins over the program's: Qt gets them all.
     QTest::newRow("the user lets every face through") << "accept-all" << QString() << false << true;
 }
@@ -191,7 +198,16 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
-    if (fixture == QLatin1String("dejavu") || fixture == QLatin1String("arial")) {
+    if (fixture == QLatin1String("no-cachedir")) {
+        writeFile(root + QStringLiteral("/fonts.conf"),
+                  kFixtureHead + QByteArray("  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
+                                            "  <include ignore_missing=\"yes\">/etc/fonts/"
+                                            "conf.d</include>\n"
+                                            "</fontconfig>\n"));
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
+    } else if (fixture == QLatin1String("fc-debug")) {
+        environment.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
+    } else if (fixture == QLatin1String("dejavu") || fixture == QLatin1String("arial")) {
         // The machine's caches are read, never written: the private cache folder comes first.
         QByteArray folders = "  <dir>/usr/share/fonts</dir>\n";
         if (fixture == QLatin1String("dejavu")) {
@@ -231,6 +247,9 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
 
     QCOMPARE(drawn.value(QStringLiteral("limited")),
              limited ? QStringLiteral("1") : QStringLiteral("0"));
+    if (fixture == QLatin1String("fc-debug"))
+        QVERIFY(
+            drawn.value(QStringLiteral("output")).contains(QLatin1String("Loading config file")));
     QStringList families;
     for (int i = 0; i < int(std::size(kDrawnFonts)); ++i) {
         const QString face = QStringLiteral("face %1").arg(i);

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -111,6 +112,28 @@ std::vector<std::string> ArialFilesIn(FcConfig* config) {
     return {regularFile, boldFile};
 }
 
+// The configuration fontconfig's own loader (FcInitLoadConfig) gives: FONTCONFIG_FILE and
+// FONTCONFIG_PATH as fontconfig reads them, the system's rules and the user's. That loader then
+// also parses every file in fontconfig's folder of optional rules (conf.avail), applying none of
+// them, only so that fc-conflist can describe them; on a plain Debian that is a third of all the
+// instructions the program runs before its first paint, so the configuration is read here
+// without it. Where fontconfig would have to mend the configuration (a file it cannot read, no
+// cache folder named) or FC_DEBUG asks it to report its loading, its own loader is used.
+ConfigPtr LoadedConfig() {
+    if (std::getenv("FC_DEBUG"))
+        return ConfigPtr(FcInitLoadConfig());
+    ConfigPtr config(FcConfigCreate());
+    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcFalse))
+        return ConfigPtr(FcInitLoadConfig());
+    FcStrList* cacheFolders = FcConfigGetCacheDirs(config.get());
+    const bool cacheFolderNamed = cacheFolders && FcStrListNext(cacheFolders);
+    if (cacheFolders)
+        FcStrListDone(cacheFolders);
+    if (!cacheFolderNamed)
+        return ConfigPtr(FcInitLoadConfig());
+    return config;
+}
+
 std::set<std::string> FilesOffered(FcConfig* config) {
     std::set<std::string> files;
     for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
@@ -153,10 +176,9 @@ std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
 }
 
 bool DrawnFaces::Apply() {
-    // The configuration Qt would get (FONTCONFIG_FILE and FONTCONFIG_PATH as fontconfig reads
-    // them, the system's rules and the user's), read once: the rules below are added to it and
-    // its faces gathered again, which reads only the folders that lead to the faces let through.
-    const ConfigPtr config(FcInitLoadConfig());
+    // The configuration Qt would get, read once: the rules below are added to it and its faces
+    // gathered again, which reads only the folders that lead to the faces let through.
+    const ConfigPtr config = LoadedConfig();
     if (!config || !FcConfigBuildFonts(config.get()))
         return false;
     const std::vector<std::string> files = ArialFilesIn(config.get());
