@@ -1,5 +1,7 @@
 // The committed icons and logo are what the resource generator draws, byte for byte, so a change
 // to the drawing code shows up as a change to the files the program ships.
+#include "resourceimage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +14,13 @@ namespace {
 // The Qt the committed files were drawn with, on Debian 12.
 constexpr char kDrawnWithQt[] = "6.4.";
 
+// A committed or drawn picture, whichever form it has.
+QImage Picture(const QString& file, const QByteArray& bytes) {
+    const QImage image = file.endsWith(QStringLiteral(".indexed")) ? plix::IndexedImage(bytes)
+                                                                   : QImage::fromData(bytes);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 class TestResources : public QObject {
@@ -21,6 +30,10 @@ private slots:
     void initTestCase();
     void drawnAsCommitted_data();
     void drawnAsCommitted();
+    void indexedAsTheThemeIcons_data();
+    void indexedAsTheThemeIcons();
+    void indexedRefusesDamage_data();
+    void indexedRefusesDamage();
 
 private:
     QTemporaryDir drawn_;
@@ -40,8 +53,8 @@ void TestResources::drawnAsCommitted_data() {
     QTest::addColumn<QString>("file");
     const QDir committed(QStringLiteral(PLIX_RESOURCES));
     const QStringList files = committed.entryList(
-        {QStringLiteral("*.xpm"), QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files,
-        QDir::Name);
+        {QStringLiteral("*.indexed"), QStringLiteral("*.png"), QStringLiteral("*.bmp")},
+        QDir::Files, QDir::Name);
     QVERIFY(!files.isEmpty());
     for (const QString& file : files)
         QTest::newRow(qPrintable(file)) << file;
@@ -61,9 +74,9 @@ void TestResources::drawnAsCommitted() {
     // the same picture must still come out, give or take the edges of its letters.
     QVERIFY2(!QByteArray(qVersion()).startsWith(kDrawnWithQt),
              "drawn differently from the committed file");
-    const QImage drawnImage = QImage::fromData(drawnBytes).convertToFormat(QImage::Format_ARGB32);
-    const QImage committedImage =
-        QImage::fromData(committedBytes).convertToFormat(QImage::Format_ARGB32);
+    const QImage drawnImage = Picture(file, drawnBytes);
+    const QImage committedImage = Picture(file, committedBytes);
+    QVERIFY(!committedImage.isNull());
     QCOMPARE(drawnImage.size(), committedImage.size());
     qsizetype differing = 0;
     for (int y = 0; y < drawnImage.height(); ++y)
@@ -73,6 +86,61 @@ void TestResources::drawnAsCommitted() {
     qInfo("%s: %lld of %lld pixels differ under Qt %s", qPrintable(file),
           static_cast<long long>(differing), static_cast<long long>(total), qVersion());
     QVERIFY2(differing * 100 <= total * 5, "more than the edges of the letters differ");
+}
+
+namespace {
+
+QByteArray Committed(const QString& file) {
+    QFile committed(QDir(QStringLiteral(PLIX_RESOURCES)).filePath(file));
+    return committed.open(QIODevice::ReadOnly) ? committed.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The windows' icons, read with nothing to decode, are the very pictures the desktop's icon theme
+// gets as PNG: the same size, every pixel, transparency included.
+void TestResources::indexedAsTheThemeIcons_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {32, 64, 128})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestResources::indexedAsTheThemeIcons() {
+    QFETCH(int, size);
+    const QString base = QStringLiteral("plix-body-%1").arg(size);
+    const QImage indexed =
+        Picture(base + QStringLiteral(".indexed"), Committed(base + QStringLiteral(".indexed")));
+    const QImage png =
+        Picture(base + QStringLiteral(".png"), Committed(base + QStringLiteral(".png")));
+    QCOMPARE(indexed.size(), QSize(size, size));
+    QCOMPARE(indexed, png);
+    QCOMPARE(qAlpha(indexed.pixel(0, 0)), 0);
+}
+
+// A picture cut short, one byte too long, or with an index past its colors is no picture at all,
+// rather than one read from beyond its bytes.
+void TestResources::indexedRefusesDamage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = Committed(QStringLiteral("about-32.indexed"));
+    QVERIFY(!plix::IndexedImage(good).isNull());
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(5);
+    QTest::newRow("last pixel missing") << good.chopped(1);
+    QTest::newRow("one byte too many") << good + '\0';
+    QByteArray wide = good;
+    wide[1] = char(33);
+    QTest::newRow("wider than its pixels") << wide;
+    QByteArray zero = good;
+    zero[0] = zero[1] = 0;
+    QTest::newRow("no width") << zero;
+    QByteArray index = good;
+    index[index.size() - 1] = char(good[4]);
+    QTest::newRow("index past the colors") << index;
+}
+
+void TestResources::indexedRefusesDamage() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(plix::IndexedImage(bytes).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestResources)

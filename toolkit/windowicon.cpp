@@ -13,10 +13,9 @@ QIcon WindowIcon(const QString& name) {
     if (found != icons.cend())
         return *found;
     QIcon icon;
-    const QString base = QStringLiteral(":/") + name;
-    for (const QString& suffix :
-         {QStringLiteral(".xpm"), QStringLiteral("-64.png"), QStringLiteral("-128.png")})
-        icon.addPixmap(QPixmap::fromImage(ReadResourceImage(base + suffix)));
+    for (const int size : {32, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(
+            ReadIndexedImage(QStringLiteral(":/%1-%2.indexed").arg(name).arg(size))));
     return *icons.insert(name, icon);
 }
 

@@ -1,11 +1,16 @@
 // Draws the program's icons and the About logo into the given folder:
-//   plix-body.xpm (32 x 32, 16 colors) and the same wheel as plix-body-32.png, -64.png and
-//   -128.png, for the windows and the desktop's icon theme; about.xpm (32 x 32, 16 colors) and
-//   the same mark as about-64.png and about-128.png; logo.bmp (222 x 176, 24 bits per pixel,
-//   uncompressed).
+//   plix-body-32.indexed (32 x 32, 16 colors) and the same wheel at 64 and 128 pixels, for the
+//   windows; plix-body-32.png, -64.png and -128.png, the same pictures for the desktop's icon
+//   theme; about-32.indexed (32 x 32, 16 colors) and the same mark at 64 and 128 pixels;
+//   logo.bmp (222 x 176, 24 bits per pixel, uncompressed).
+// An .indexed file is a picture of few colors as the program reads it at start with nothing to
+// decode: its width and height (two bytes each, most significant first), the number of its
+// colors (one byte), each color as red, green, blue and alpha (one byte each, alpha not
+// premultiplied), then one byte per pixel, the index of its color, row by row from the top.
 // The program ships the files this writes; it never runs this itself.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +18,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -239,6 +245,39 @@ QImage Logo() {
     return logo;
 }
 
+bool SaveIndexed(const QImage& picture, const QString& path) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.width() > 0xffff || image.height() > 0xffff)
+        return false;
+    std::vector<QRgb> colors;
+    QByteArray indices;
+    indices.reserve(qsizetype(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb color = qAlpha(image.pixel(x, y)) == 0 ? 0 : image.pixel(x, y);
+            auto found = std::find(colors.begin(), colors.end(), color);
+            if (found == colors.end()) {
+                if (colors.size() == 255)
+                    return false;
+                found = colors.insert(colors.end(), color);
+            }
+            indices.append(char(found - colors.begin()));
+        }
+    }
+    QByteArray bytes;
+    for (const int side : {image.width(), image.height()}) {
+        bytes.append(char(side >> 8));
+        bytes.append(char(side & 0xff));
+    }
+    bytes.append(char(colors.size()));
+    for (const QRgb color : colors)
+        for (const int channel : {qRed(color), qGreen(color), qBlue(color), qAlpha(color)})
+            bytes.append(char(channel));
+    bytes.append(indices);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -247,13 +286,13 @@ int main(int argc, char* argv[]) {
     auto save = [&](const QImage& image, const char* name, const char* format) {
         return image.save(out.filePath(QString::fromLatin1(name)), format);
     };
-    bool ok = save(ColorWheel(32), "plix-body.xpm", "XPM");
-    ok = save(ColorWheel(32), "plix-body-32.png", "PNG") && ok;
-    ok = save(ColorWheel(64), "plix-body-64.png", "PNG") && ok;
-    ok = save(ColorWheel(128), "plix-body-128.png", "PNG") && ok;
-    ok = save(QuestionIcon(32), "about.xpm", "XPM") && ok;
-    ok = save(QuestionIcon(64), "about-64.png", "PNG") && ok;
-    ok = save(QuestionIcon(128), "about-128.png", "PNG") && ok;
+    bool ok = true;
+    for (const int size : {32, 64, 128}) {
+        const QString suffix = QStringLiteral("-%1").arg(size);
+        ok = SaveIndexed(ColorWheel(size), out.filePath("plix-body" + suffix + ".indexed")) && ok;
+        ok = ColorWheel(size).save(out.filePath("plix-body" + suffix + ".png"), "PNG") && ok;
+        ok = SaveIndexed(QuestionIcon(size), out.filePath("about" + suffix + ".indexed")) && ok;
+    }
     // Qt writes a 32-bit-per-pixel picture without alpha as 24-bit, bottom-up, uncompressed.
     QImage logo = Logo();
     logo.setDotsPerMeterX(3780); // 96 pixels per inch
