@@ -6,6 +6,10 @@
 
 namespace plix {
 
+// An sRGB channel as linear light, from 0 to 1, as WCAG 2.x defines it: c / 12.92 up to
+// c = 0.04045, else ((c + 0.055) / 1.055) ^ 2.4, where c is the channel over 255.
+double LinearChannel(Component component);
+
 // WCAG 2.x relative luminance of an sRGB color, from 0 (black) to 1 (white).
 double RelativeLuminance(const Rgb& color);
 
