@@ -13,11 +13,10 @@ int main(int argc, char* argv[]) {
     plix::SessionBusCheck::Run();
     plix::ThreadShortage::Prepare();
     plix::CompositorTitleBars::Prepare();
-    auto drawnFaces = plix::DrawnFaces::ApplyBeside();
+    plix::DrawnFaces::Apply();
     plix::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.release();
-    drawnFaces.wait();
     QApplication::setApplicationName(QStringLiteral("plix-body"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.plixbody"));
     plix::ApplyProgramAppearance();

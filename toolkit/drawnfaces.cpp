@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
-#include <system_error>
 
 namespace plix {
 
@@ -195,16 +194,6 @@ bool DrawnFaces::Apply() {
     // A rescan would load the default configuration in place of this one.
     FcConfigSetRescanInterval(config.get(), 0);
     return FcConfigSetCurrent(config.get()) == FcTrue;
-}
-
-std::future<bool> DrawnFaces::ApplyBeside() {
-    try {
-        return std::async(std::launch::async, &DrawnFaces::Apply);
-    } catch (const std::system_error&) {
-        std::promise<bool> done;
-        done.set_value(Apply());
-        return done.get_future();
-    }
 }
 
 } // namespace plix

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,10 @@ namespace plix {
 class DrawnFaces {
 public:
     // Run before the application object is made. Where the configuration cannot be made, or
-    // it would not offer exactly those faces, fontconfig is left as it was.
+    // it would not offer exactly those faces, fontconfig is left as it was. It runs on the
+    // main thread: on a thread beside Qt's connection to the display it gained nothing
+    // measurable on the development machine and cost a malloc arena of its own (130 KiB).
     static bool Apply();
-
-    // Apply() on a thread of its own, since Qt makes no use of fontconfig until the first font
-    // is resolved, after the application object is made: the configuration is read while Qt
-    // connects to the display. Wait on the result before any font is used. Where no thread can
-    // be started, Apply() is run at once.
-    static std::future<bool> ApplyBeside();
 
     // The rules, as a configuration text, that let through FILES alone.
     static std::string RulesFor(const std::vector<std::string>& files);
