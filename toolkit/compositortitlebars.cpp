@@ -165,6 +165,11 @@ void CompositorTitleBars::Prepare() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.contains("wayland"))
         return;
+    // Qt picks Wayland on its own only where a compositor is named; without one (an X11
+    // session, a start over ssh -X) the library is not even loaded.
+    if (!platform.contains("wayland") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return;
     const std::vector<std::string> globals = DisplayGlobals();
     if (std::find(globals.begin(), globals.end(), "zxdg_decoration_manager_v1") == globals.end())
         return;
