@@ -166,6 +166,10 @@ void TestDrawnFaces::limitsToTheDrawnFaces_data() {
                                  << "DejaVu Sans" << true << true;
     QTest::newRow("a real Arial") << "arial"
                                   << "Arial" << true << true;
+    // No face of any family Arial's rules name: fontconfig's best face is then any face at all,
+    // which the program must find among all of them as fontconfig does.
+    QTest::newRow("no family Arial's rules name") << "serif-only"
+                                                  << "DejaVu Serif" << true << true;
     // The user's rules still apply: text drawn without smoothing in both.
     QTest::newRow("the user turns smoothing off") << "no-antialias" << QString() << true << false;
     // Where fontconfig itself must mend the configuration (here: no cache folder named), or is
@@ -207,6 +211,20 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
         environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
     } else if (fixture == QLatin1String("fc-debug")) {
         environment.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
+    } else if (fixture == QLatin1String("serif-only")) {
+        const QString fonts = root + QStringLiteral("/fonts");
+        QDir().mkpath(fonts);
+        for (const char* face : {"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"})
+            QFile::link(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
+                            QString::fromLatin1(face),
+                        fonts + u'/' + QString::fromLatin1(face));
+        writeFile(root + QStringLiteral("/fonts.conf"),
+                  QByteArray(kFixtureHead) + "  <dir>" + fonts.toUtf8() + "</dir>\n  <cachedir>" +
+                      (root + QStringLiteral("/fontcache")).toUtf8() +
+                      "</cachedir>\n"
+                      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                      "</fontconfig>\n");
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
     } else if (fixture == QLatin1String("dejavu") || fixture == QLatin1String("arial")) {
         // The machine's caches are read, never written: the private cache folder comes first.
         QByteArray folders = "  <dir>/usr/share/fonts</dir>\n";

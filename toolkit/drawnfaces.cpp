@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <unordered_set>
 
 namespace plix {
 
@@ -47,13 +48,18 @@ std::string XmlEscaped(const std::string& text) {
     return escaped;
 }
 
-// fontconfig compares family names without regard to case or blanks.
-std::string FamilyKey(const FcChar8* family) {
-    std::string key;
+struct FontSetRelease {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetRelease>;
+
+// fontconfig compares family names without regard to case or blanks. Written into KEY, whose
+// room is kept from one name to the next.
+void FamilyKey(const FcChar8* family, std::string& key) {
+    key.clear();
     for (const FcChar8* c = family; *c; ++c)
         if (*c != ' ')
             key += char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
-    return key;
 }
 
 std::string FileOf(const FcPattern* match) {
@@ -63,47 +69,108 @@ std::string FileOf(const FcPattern* match) {
     return reinterpret_cast<const char*>(file);
 }
 
-// The face fontconfig gives for Arial at WEIGHT among SETS, asked as Qt asks.
-PatternPtr MatchArial(FcConfig* config, FcFontSet** sets, int setCount, int weight) {
+// Arial at WEIGHT, asked as Qt asks: with the configuration's rules and fontconfig's defaults.
+PatternPtr ArialPattern(FcConfig* config, int weight) {
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, Fc("Arial"));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    return PatternPtr(FcFontSetMatch(config, sets, setCount, pattern.get(), &result));
+    return pattern;
 }
 
-// The files of the faces fontconfig gives for Arial, regular and bold. The regular face's
-// family is matched first; every face fontconfig could give for the bold one is of that family
-// too (the family outweighs the weight), so the bold one is matched among that family's faces
-// alone, which on a machine with thousands of faces halves the time this takes.
+PatternPtr BestOf(FcConfig* config, FcFontSet* set, FcPattern* pattern) {
+    FcResult result = FcResultNoMatch;
+    return PatternPtr(FcFontSetMatch(config, &set, 1, pattern, &result));
+}
+
+// Whether fontconfig weighs nothing PATTERN asks for above the family, but for a face that is
+// not variable (fontconfig's defaults ask for one): then its best face for PATTERN among any
+// faces is one whose family PATTERN names, wherever such a face that is not variable exists.
+bool FamilyDecides(const FcPattern* pattern) {
+    FcValue value;
+    for (const char* object :
+         {FC_FILE, FC_FONTFORMAT, FC_SCALABLE, FC_COLOR, FC_FOUNDRY, FC_CHARSET})
+        if (FcPatternGet(pattern, object, 0, &value) == FcResultMatch)
+            return false;
+    return FcPatternGet(pattern, FC_VARIABLE, 0, &value) != FcResultMatch ||
+           (value.type == FcTypeBool && value.u.b != FcTrue);
+}
+
+void AddFamilyKeys(const FcPattern* pattern, std::unordered_set<std::string>& keys) {
+    FcChar8* family = nullptr;
+    std::string key;
+    for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+        FamilyKey(family, key);
+        keys.insert(key);
+    }
+}
+
+// The faces of SET, in its order, with a family among KEYS; NOT_VARIABLE tells whether one of
+// them is not a variable face.
+FontSetPtr WithFamilies(const FcFontSet* set, const std::unordered_set<std::string>& keys,
+                        bool& notVariable) {
+    FontSetPtr chosen(FcFontSetCreate());
+    notVariable = false;
+    std::string key;
+    for (int i = 0; chosen && i < set->nfont; ++i) {
+        FcPattern* face = set->fonts[i];
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+            FamilyKey(name, key);
+            if (keys.count(key)) {
+                FcPatternReference(face);
+                if (!FcFontSetAdd(chosen.get(), face))
+                    FcPatternDestroy(face);
+                FcBool variable = FcFalse;
+                notVariable = notVariable ||
+                              FcPatternGetBool(face, FC_VARIABLE, 0, &variable) != FcResultMatch ||
+                              !variable;
+                break;
+            }
+        }
+    }
+    return chosen;
+}
+
+// The files of the faces fontconfig gives for Arial, regular and bold, as FcFontSetMatch() over
+// all the faces gives them, with less of the work on a machine with thousands of faces. Where
+// the family decides (FamilyDecides()), both are matched among the faces of the families the
+// patterns name alone. The bold one is matched among the faces of the regular one's family:
+// every face fontconfig could give for it is of that family too (the family outweighs the
+// weight).
 std::vector<std::string> ArialFilesIn(FcConfig* config) {
     FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
     if (!system)
         return {};
-    const PatternPtr regular = MatchArial(config, &system, 1, FC_WEIGHT_REGULAR);
+    const PatternPtr regularPattern = ArialPattern(config, FC_WEIGHT_REGULAR);
+    const PatternPtr boldPattern = ArialPattern(config, FC_WEIGHT_BOLD);
+    FontSetPtr named;
+    if (FamilyDecides(regularPattern.get()) && FamilyDecides(boldPattern.get())) {
+        std::unordered_set<std::string> keys;
+        AddFamilyKeys(regularPattern.get(), keys);
+        AddFamilyKeys(boldPattern.get(), keys);
+        bool notVariable = false;
+        named = WithFamilies(system, keys, notVariable);
+        if (!named || !notVariable)
+            named.reset();
+    }
+    FcFontSet* among = named ? named.get() : system;
+    const PatternPtr regular = BestOf(config, among, regularPattern.get());
     FcChar8* family = nullptr;
     const std::string regularFile = FileOf(regular.get());
     if (regularFile.empty() ||
         FcPatternGetString(regular.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return {};
-    const std::string key = FamilyKey(family);
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> kin(FcFontSetCreate(),
-                                                                &FcFontSetDestroy);
-    for (int i = 0; i < system->nfont; ++i) {
-        FcChar8* name = nullptr;
-        for (int n = 0; FcPatternGetString(system->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
-             ++n) {
-            if (FamilyKey(name) == key) {
-                FcPatternReference(system->fonts[i]);
-                FcFontSetAdd(kin.get(), system->fonts[i]);
-                break;
-            }
-        }
-    }
-    FcFontSet* kinSet = kin.get();
-    const std::string boldFile = FileOf(MatchArial(config, &kinSet, 1, FC_WEIGHT_BOLD).get());
+    std::unordered_set<std::string> regularFamily;
+    std::string key;
+    FamilyKey(family, key);
+    regularFamily.insert(key);
+    bool notVariable = false;
+    const FontSetPtr kin = WithFamilies(among, regularFamily, notVariable);
+    if (!kin)
+        return {};
+    const std::string boldFile = FileOf(BestOf(config, kin.get(), boldPattern.get()).get());
     if (boldFile.empty())
         return {};
     if (boldFile == regularFile)
