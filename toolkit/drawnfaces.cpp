@@ -53,13 +53,23 @@ struct FontSetRelease {
 };
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetRelease>;
 
-// fontconfig compares family names without regard to case or blanks. Written into KEY, whose
-// room is kept from one name to the next.
+// fontconfig compares family names without regard to blanks or case, folding case as its own
+// table does. Written into KEY, whose room is kept from one name to the next; a name of ASCII
+// letters alone, as nearly all are, is folded here, any other by fontconfig.
 void FamilyKey(const FcChar8* family, std::string& key) {
     key.clear();
-    for (const FcChar8* c = family; *c; ++c)
+    const FcChar8* c = family;
+    for (; *c && *c < 0x80; ++c)
         if (*c != ' ')
             key += char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    if (!*c)
+        return;
+    key.clear();
+    FcChar8* folded = FcStrDowncase(family);
+    for (const FcChar8* f = folded; f && *f; ++f)
+        if (*f != ' ')
+            key += char(*f);
+    FcStrFree(folded);
 }
 
 std::string FileOf(const FcPattern* match) {
