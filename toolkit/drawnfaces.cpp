@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -57,19 +58,22 @@ using FontSetPtr = std::unique_ptr<FcFontSet, FontSetRelease>;
 // table does. Written into KEY, whose room is kept from one name to the next; a name of ASCII
 // letters alone, as nearly all are, is folded here, any other by fontconfig.
 void FamilyKey(const FcChar8* family, std::string& key) {
-    key.clear();
-    const FcChar8* c = family;
-    for (; *c && *c < 0x80; ++c)
+    key.resize(std::strlen(reinterpret_cast<const char*>(family)));
+    size_t length = 0;
+    for (const FcChar8* c = family; *c; ++c) {
+        if (*c >= 0x80) {
+            key.clear();
+            FcChar8* folded = FcStrDowncase(family);
+            for (const FcChar8* f = folded; f && *f; ++f)
+                if (*f != ' ')
+                    key += char(*f);
+            FcStrFree(folded);
+            return;
+        }
         if (*c != ' ')
-            key += char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
-    if (!*c)
-        return;
-    key.clear();
-    FcChar8* folded = FcStrDowncase(family);
-    for (const FcChar8* f = folded; f && *f; ++f)
-        if (*f != ' ')
-            key += char(*f);
-    FcStrFree(folded);
+            key[length++] = char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    }
+    key.resize(length);
 }
 
 std::string FileOf(const FcPattern* match) {
