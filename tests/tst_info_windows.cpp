@@ -60,6 +60,8 @@ private slots:
     void aboutTexts();
     void icons();
     void iconSharedAcrossOpenings();
+    void iconAtOtherSizes_data();
+    void iconAtOtherSizes();
     void logoDrawnPixelForPixel();
     void logoResourceIs24BitUncompressed();
     void thousandOpenAndCloseLeaveNothingBehind();
@@ -336,6 +338,28 @@ void TestInfoWindows::iconSharedAcrossOpenings() {
         QVERIFY(QTest::qWaitFor([&] { return first.isNull(); }));
         QCOMPARE(open(button)->windowIcon().cacheKey(), key);
     }
+}
+
+// Asked for a size it has no picture of, the icon gives what Qt's own engine would: the next
+// larger picture scaled down, never one scaled up; other modes as the style draws them.
+void TestInfoWindows::iconAtOtherSizes_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("given");
+    QTest::newRow("between 32 and 64") << 48 << 48;
+    QTest::newRow("below 32") << 16 << 16;
+    QTest::newRow("above 128") << 256 << 128;
+}
+
+void TestInfoWindows::iconAtOtherSizes() {
+    QFETCH(int, asked);
+    QFETCH(int, given);
+    const QIcon icon = f_->form().windowIcon();
+    QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+    const QImage image = IconImage(&f_->form(), asked);
+    QCOMPARE(image.size(), QSize(given, given));
+    QCOMPARE(qAlpha(image.pixel(given / 2, given / 2)), 255);
+    QVERIFY(icon.pixmap(QSize(asked, asked), QIcon::Disabled).toImage() !=
+            icon.pixmap(QSize(asked, asked)).toImage());
 }
 
 void TestInfoWindows::logoDrawnPixelForPixel() {

@@ -1,9 +1,8 @@
 #include "windowicon.h"
 
-#include "resourceimage.h"
+#include "indexediconengine.h"
 
 #include <QHash>
-#include <QPixmap>
 
 namespace plix {
 
@@ -12,11 +11,8 @@ QIcon WindowIcon(const QString& name) {
     auto found = icons.constFind(name);
     if (found != icons.cend())
         return *found;
-    QIcon icon;
-    for (const int size : {32, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(
-            ReadIndexedImage(QStringLiteral(":/%1-%2.indexed").arg(name).arg(size))));
-    return *icons.insert(name, icon);
+    return *icons.insert(name,
+                         QIcon(new IndexedIconEngine(QStringLiteral(":/") + name, {32, 64, 128})));
 }
 
 } // namespace plix
