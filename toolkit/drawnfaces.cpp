@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -111,28 +112,74 @@ bool FamilyDecides(const FcPattern* pattern) {
            (value.type == FcTypeBool && value.u.b != FcTrue);
 }
 
-void AddFamilyKeys(const FcPattern* pattern, std::unordered_set<std::string>& keys) {
-    FcChar8* family = nullptr;
-    std::string key;
-    for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
-        FamilyKey(family, key);
-        keys.insert(key);
-    }
+// FNV-1a, over the bytes of a family's key.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t kHashFactor = 1099511628211ull;
+
+std::uint64_t KeyHash(const std::string& key) {
+    std::uint64_t hash = kHashStart;
+    for (const char c : key)
+        hash = (hash ^ std::uint8_t(c)) * kHashFactor;
+    return hash;
 }
+
+// Family names told apart as fontconfig tells them. Most of the thousands of names a machine's
+// faces have are turned away on a hash of their key, taken as the name is read; only a name
+// whose hash is among the few wanted has its key written out and compared.
+class FamilyKeys {
+public:
+    void add(const FcChar8* family) {
+        FamilyKey(family, scratch_);
+        keys_.insert(scratch_);
+        hashes_.insert(KeyHash(scratch_));
+    }
+    void addAll(const FcPattern* pattern) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &family) == FcResultMatch; ++n)
+            add(family);
+    }
+    bool contains(const FcChar8* family) {
+        std::uint64_t hash = kHashStart;
+        const FcChar8* c = family;
+        for (; *c && *c < 0x80; ++c)
+            if (*c != ' ')
+                hash = (hash ^ std::uint8_t(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c)) *
+                       kHashFactor;
+        if (*c) { // beyond ASCII: folded by fontconfig
+            FamilyKey(family, scratch_);
+            hash = KeyHash(scratch_);
+        }
+        if (!hashes_.count(hash))
+            return false;
+        FamilyKey(family, scratch_);
+        return keys_.count(scratch_) > 0;
+    }
+
+private:
+    std::unordered_set<std::string> keys_;
+    std::unordered_set<std::uint64_t> hashes_;
+    std::string scratch_;
+};
 
 // The faces of SET, in its order, with a family among KEYS; NOT_VARIABLE tells whether one of
 // them is not a variable face.
-FontSetPtr WithFamilies(const FcFontSet* set, const std::unordered_set<std::string>& keys,
-                        bool& notVariable) {
+FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariable) {
     FontSetPtr chosen(FcFontSetCreate());
     notVariable = false;
-    std::string key;
     for (int i = 0; chosen && i < set->nfont; ++i) {
         FcPattern* face = set->fonts[i];
-        FcChar8* name = nullptr;
-        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-            FamilyKey(name, key);
-            if (keys.count(key)) {
+        // One look-up of the family for all its names, where FcPatternGetString() would make
+        // one per name.
+        FcPatternIter family;
+        if (!FcPatternFindIter(face, &family, FC_FAMILY))
+            continue;
+        const int names = FcPatternIterValueCount(face, &family);
+        for (int n = 0; n < names; ++n) {
+            FcValue name;
+            if (FcPatternIterGetValue(face, &family, n, &name, nullptr) != FcResultMatch ||
+                name.type != FcTypeString)
+                continue;
+            if (keys.contains(name.u.s)) {
                 FcPatternReference(face);
                 if (!FcFontSetAdd(chosen.get(), face))
                     FcPatternDestroy(face);
@@ -161,9 +208,9 @@ std::vector<std::string> ArialFilesIn(FcConfig* config) {
     const PatternPtr boldPattern = ArialPattern(config, FC_WEIGHT_BOLD);
     FontSetPtr named;
     if (FamilyDecides(regularPattern.get()) && FamilyDecides(boldPattern.get())) {
-        std::unordered_set<std::string> keys;
-        AddFamilyKeys(regularPattern.get(), keys);
-        AddFamilyKeys(boldPattern.get(), keys);
+        FamilyKeys keys;
+        keys.addAll(regularPattern.get());
+        keys.addAll(boldPattern.get());
         bool notVariable = false;
         named = WithFamilies(system, keys, notVariable);
         if (!named || !notVariable)
@@ -176,10 +223,8 @@ std::vector<std::string> ArialFilesIn(FcConfig* config) {
     if (regularFile.empty() ||
         FcPatternGetString(regular.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return {};
-    std::unordered_set<std::string> regularFamily;
-    std::string key;
-    FamilyKey(family, key);
-    regularFamily.insert(key);
+    FamilyKeys regularFamily;
+    regularFamily.add(family);
     bool notVariable = false;
     const FontSetPtr kin = WithFamilies(among, regularFamily, notVariable);
     if (!kin)
