@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace plix {
 
@@ -58,15 +59,19 @@ double ArialStandInScale(const QFont& arial) {
 namespace {
 
 // One face answers for "Arial" the whole run, so it is matched and measured once per weight
-// rather than once for each of the dozens of controls the windows build.
-double ArialScaleForRun(bool bold) {
-    static const std::array<double, 2> scales = [] {
-        QFont regular(QStringLiteral("Arial"));
-        QFont heavy = regular;
-        heavy.setBold(true);
-        return std::array<double, 2>{ArialStandInScale(regular), ArialStandInScale(heavy)};
-    }();
-    return scales[bold ? 1 : 0];
+// rather than once for each of the dozens of controls the windows build. The face is asked for at
+// the size of the first font of that weight the windows use: Qt loads that font to draw with
+// anyway, where a font at Qt's default size would be loaded for the question alone.
+double ArialScaleForRun(bool bold, double pointSize) {
+    static std::array<std::optional<double>, 2> scales;
+    std::optional<double>& scale = scales[bold ? 1 : 0];
+    if (!scale) {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(pointSize);
+        arial.setBold(bold);
+        scale = ArialStandInScale(arial);
+    }
+    return *scale;
 }
 
 } // namespace
@@ -78,7 +83,7 @@ QFont ProgramFont(const FontSpec& spec) {
     font.setUnderline(spec.underline);
     if (spec.family == QLatin1String("Arial")) {
         // Quarter points, as the layouts give their sizes, rounded down so the text still fits.
-        const double scaled = spec.pointSize * ArialScaleForRun(spec.bold);
+        const double scaled = spec.pointSize * ArialScaleForRun(spec.bold, spec.pointSize);
         font.setPointSizeF(std::floor(scaled * 4) / 4);
     }
     // A property left unset would follow the application font, which platform themes replace.
