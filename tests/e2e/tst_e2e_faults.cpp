@@ -157,7 +157,10 @@ void TestEndToEndFaults::cleanup() {
 
 bool TestEndToEndFaults::findMain() {
     const QList<qint64> windows = desktop_->windowsTitled(kMainTitle);
-    main_ = windows.isEmpty() ? 0 : windows.first();
+    // Sway lists a window before it has its size and place; a click sent then lands where the
+    // window is not yet, and is lost.
+    main_ =
+        windows.isEmpty() || desktop_->clientSize(windows.first()).isEmpty() ? 0 : windows.first();
     return main_ != 0;
 }
 
