@@ -194,23 +194,26 @@ FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariabl
     return chosen;
 }
 
-// The files of the faces fontconfig gives for Arial, regular and bold, as FcFontSetMatch() over
-// all the faces gives them, with less of the work on a machine with thousands of faces. Where
-// the family decides (FamilyDecides()), both are matched among the faces of the families the
-// patterns name alone. The bold one is matched among the faces of the regular one's family:
-// every face fontconfig could give for it is of that family too (the family outweighs the
-// weight).
+// The files of the faces of the family fontconfig gives for Arial: its regular and bold faces
+// are found as FcFontSetMatch() over all the faces finds them, with less of the work on a
+// machine with thousands of faces, and are of one family. Where the family decides
+// (FamilyDecides()), both are matched among the faces of the families the patterns name alone.
+// The bold one is matched among the faces of the regular one's family: every face fontconfig
+// could give for it is of that family too (the family outweighs the weight). All that family's
+// faces are let through, not those two alone: Qt picks among a family's faces by rules of its
+// own (the foundry, the file's format), and with the whole family before it, it picks the face
+// it would pick among all.
 std::vector<std::string> ArialFilesIn(FcConfig* config) {
     FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
     if (!system)
         return {};
     const PatternPtr regularPattern = ArialPattern(config, FC_WEIGHT_REGULAR);
     const PatternPtr boldPattern = ArialPattern(config, FC_WEIGHT_BOLD);
+    FamilyKeys keys;
+    keys.addAll(regularPattern.get());
+    keys.addAll(boldPattern.get());
     FontSetPtr named;
     if (FamilyDecides(regularPattern.get()) && FamilyDecides(boldPattern.get())) {
-        FamilyKeys keys;
-        keys.addAll(regularPattern.get());
-        keys.addAll(boldPattern.get());
         bool notVariable = false;
         named = WithFamilies(system, keys, notVariable);
         if (!named || !notVariable)
@@ -219,22 +222,22 @@ std::vector<std::string> ArialFilesIn(FcConfig* config) {
     FcFontSet* among = named ? named.get() : system;
     const PatternPtr regular = BestOf(config, among, regularPattern.get());
     FcChar8* family = nullptr;
-    const std::string regularFile = FileOf(regular.get());
-    if (regularFile.empty() ||
+    if (FileOf(regular.get()).empty() ||
         FcPatternGetString(regular.get(), FC_FAMILY, 0, &family) != FcResultMatch)
         return {};
+    // Every face with the family's name is among those named, where the patterns name it.
     FamilyKeys regularFamily;
     regularFamily.add(family);
     bool notVariable = false;
-    const FontSetPtr kin = WithFamilies(among, regularFamily, notVariable);
-    if (!kin)
+    const FontSetPtr kin =
+        WithFamilies(named && keys.contains(family) ? among : system, regularFamily, notVariable);
+    if (!kin || FileOf(BestOf(config, kin.get(), boldPattern.get()).get()).empty())
         return {};
-    const std::string boldFile = FileOf(BestOf(config, kin.get(), boldPattern.get()).get());
-    if (boldFile.empty())
-        return {};
-    if (boldFile == regularFile)
-        return {regularFile};
-    return {regularFile, boldFile};
+    std::set<std::string> files;
+    for (int i = 0; i < kin->nfont; ++i)
+        files.insert(FileOf(kin->fonts[i]));
+    files.erase(std::string());
+    return {files.begin(), files.end()};
 }
 
 // The configuration fontconfig's own loader (FcInitLoadConfig) gives: FONTCONFIG_FILE and
@@ -314,7 +317,7 @@ bool DrawnFaces::Apply() {
         !FcConfigBuildFonts(config.get()))
         return false;
     // Only the very faces (a rule of the user's that lets every face through, say, leaves
-    // fontconfig to Qt as it is). Each won its match among more faces, so each still does.
+    // fontconfig to Qt as it is). The two matched won among more faces, so each still does.
     if (FilesOffered(config.get()) != std::set<std::string>(files.begin(), files.end()))
         return false;
     // A rescan would load the default configuration in place of this one.

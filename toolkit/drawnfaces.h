@@ -10,7 +10,7 @@ namespace plix {
 // on a machine with a few thousand faces that is most of the work before the first paint.
 // Before the application object is made, this makes fontconfig's current configuration one
 // that reads the system's and the user's configuration as before (hinting, antialiasing,
-// subpixel order and aliases all still apply) and lets through only the files of the faces
+// subpixel order and aliases all still apply) and lets through only the files of the family
 // fontconfig gives for Arial, regular and bold. It is made in memory; nothing is written.
 class DrawnFaces {
 public:
