@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +178,10 @@ void TestDrawnFaces::limitsToTheDrawnFaces_data() {
     QTest::newRow("no cache folder named") << "no-cachedir"
                                            << "DejaVu Sans" << true << true;
     QTest::newRow("fontconfig reports its loading") << "fc-debug" << QString() << true << true;
+    // A rule of the user's that turns away a face by its file still does: the program finds
+    // the face fontconfig gives in its place.
+    QTest::newRow("the user rejects Liberation Sans")
+        << "reject-liberation" << QString() << true << true;
     // A rule that lets every face through wins over the program's: Qt gets them all.
     QTest::newRow("the user lets every face through") << "accept-all" << QString() << false << true;
 }
@@ -251,6 +256,13 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
                       "    <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
                       "  </match>\n"
                       "</fontconfig>\n");
+    } else if (fixture == QLatin1String("reject-liberation")) {
+        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
+                  QByteArray(kFixtureHead) +
+                      "  <selectfont><rejectfont>\n"
+                      "    <glob>/usr/share/fonts/truetype/liberation/LiberationSans-*</glob>\n"
+                      "  </rejectfont></selectfont>\n"
+                      "</fontconfig>\n");
     } else if (fixture == QLatin1String("accept-all")) {
         writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
                   QByteArray(kFixtureHead) +
@@ -265,6 +277,9 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
 
     QCOMPARE(drawn.value(QStringLiteral("limited")),
              limited ? QStringLiteral("1") : QStringLiteral("0"));
+    if (fixture == QLatin1String("reject-liberation"))
+        for (int i = 0; i < int(std::size(kDrawnFonts)); ++i)
+            QVERIFY(!drawn.value(QStringLiteral("face %1").arg(i)).contains(u"LiberationSans-"));
     if (fixture == QLatin1String("fc-debug"))
         QVERIFY(
             drawn.value(QStringLiteral("output")).contains(QLatin1String("Loading config file")));
@@ -290,8 +305,14 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
     };
     const QStringList offered = offeredBy(drawn);
     if (limited) {
-        // Only the family drawn, where Qt had many more.
-        QCOMPARE(offered, families);
+        // Only the family drawn, where Qt had many more: its faces, some of which Qt may name
+        // as families of their own ("DejaVu Sans Condensed", "Nimbus Sans [urw]").
+        QCOMPARE(families.size(), 1);
+        const QString drawnName =
+            QString(families.first()).remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
+        for (const QString& offeredFamily : offered)
+            QVERIFY2(offeredFamily.startsWith(drawnName), qPrintable(offered.join(u", ")));
+        QVERIFY(offered.size() <= offeredBy(asIs).size());
     } else {
         QCOMPARE(offered, offeredBy(asIs));
         QVERIFY(offered.size() > 1);
