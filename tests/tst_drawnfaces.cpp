@@ -207,6 +207,23 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
+    // Rules of the user's, read through the system's 50-user.conf.
+    auto userRules = [&](const QByteArray& rules) {
+        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
+                  QByteArray(kFixtureHead) + rules + "</fontconfig>\n");
+    };
+    // A machine whose fonts lie in FOLDERS alone, the system's rules still applied. The
+    // machine's caches are read, never written: the private cache folder comes first.
+    auto fontFolders = [&](const QByteArray& folders) {
+        writeFile(root + QStringLiteral("/fonts.conf"),
+                  QByteArray(kFixtureHead) + folders + "  <cachedir>" +
+                      (root + QStringLiteral("/fontcache")).toUtf8() +
+                      "</cachedir>\n"
+                      "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+                      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                      "</fontconfig>\n");
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
+    };
     if (fixture == QLatin1String("no-cachedir")) {
         writeFile(root + QStringLiteral("/fonts.conf"),
                   kFixtureHead + QByteArray("  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
@@ -223,15 +240,8 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
             QFile::link(QStringLiteral("/usr/share/fonts/truetype/dejavu/") +
                             QString::fromLatin1(face),
                         fonts + u'/' + QString::fromLatin1(face));
-        writeFile(root + QStringLiteral("/fonts.conf"),
-                  QByteArray(kFixtureHead) + "  <dir>" + fonts.toUtf8() + "</dir>\n  <cachedir>" +
-                      (root + QStringLiteral("/fontcache")).toUtf8() +
-                      "</cachedir>\n"
-                      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
-                      "</fontconfig>\n");
-        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
+        fontFolders("  <dir>" + fonts.toUtf8() + "</dir>\n");
     } else if (fixture == QLatin1String("dejavu") || fixture == QLatin1String("arial")) {
-        // The machine's caches are read, never written: the private cache folder comes first.
         QByteArray folders = "  <dir>/usr/share/fonts</dir>\n";
         if (fixture == QLatin1String("dejavu")) {
             folders = "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n";
@@ -241,33 +251,17 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
                 return;
             folders += "  <dir>" + (root + QStringLiteral("/fonts")).toUtf8() + "</dir>\n";
         }
-        writeFile(root + QStringLiteral("/fonts.conf"),
-                  kFixtureHead + folders + "  <cachedir>" +
-                      (root + QStringLiteral("/fontcache")).toUtf8() +
-                      "</cachedir>\n"
-                      "  <cachedir>/var/cache/fontconfig</cachedir>\n"
-                      "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
-                      "</fontconfig>\n");
-        environment.insert(QStringLiteral("FONTCONFIG_FILE"), root + QStringLiteral("/fonts.conf"));
+        fontFolders(folders);
     } else if (fixture == QLatin1String("no-antialias")) {
-        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
-                  QByteArray(kFixtureHead) +
-                      "  <match target=\"font\">\n"
-                      "    <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
-                      "  </match>\n"
-                      "</fontconfig>\n");
+        userRules("  <match target=\"font\">\n"
+                  "    <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"
+                  "  </match>\n");
     } else if (fixture == QLatin1String("reject-liberation")) {
-        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
-                  QByteArray(kFixtureHead) +
-                      "  <selectfont><rejectfont>\n"
-                      "    <glob>/usr/share/fonts/truetype/liberation/LiberationSans-*</glob>\n"
-                      "  </rejectfont></selectfont>\n"
-                      "</fontconfig>\n");
+        userRules("  <selectfont><rejectfont>\n"
+                  "    <glob>/usr/share/fonts/truetype/liberation/LiberationSans-*</glob>\n"
+                  "  </rejectfont></selectfont>\n");
     } else if (fixture == QLatin1String("accept-all")) {
-        writeFile(config + QStringLiteral("/fontconfig/fonts.conf"),
-                  QByteArray(kFixtureHead) +
-                      "  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n"
-                      "</fontconfig>\n");
+        userRules("  <selectfont><acceptfont><glob>/*</glob></acceptfont></selectfont>\n");
     }
 
     const Report asIs = run(environment, "as-is", root);
