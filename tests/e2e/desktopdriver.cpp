@@ -54,6 +54,9 @@ public:
         desktop_.raise(quint64(window));
         desktop_.focus(quint64(window));
     }
+    bool isAbove(qint64 upper, qint64 lower) const override {
+        return desktop_.isAbove(quint64(upper), quint64(lower));
+    }
     void setAside(qint64, int) override {}
 
     void click(qint64 window, QPoint at) override { desktop_.click(quint64(window), at); }
@@ -121,6 +124,7 @@ public:
         return desktop_.waitForFocus(window, milliseconds);
     }
     void focus(qint64 window) override { desktop_.focus(window); }
+    bool isAbove(qint64 upper, qint64) const override { return desktop_.window(upper).focused; }
     void setAside(qint64 window, int slot) override {
         static const QPoint kPlaces[] = {{40, 40}, {1100, 40}, {40, 600}};
         desktop_.moveClientTo(window, kPlaces[qBound(0, slot, 2)]);

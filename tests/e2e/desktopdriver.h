@@ -49,6 +49,9 @@ public:
     virtual bool waitForFocus(qint64 window, int milliseconds = 10000) const = 0;
     // As a user brings a window to the front and gives it the keyboard.
     virtual void focus(qint64 window) = 0;
+    // Whether UPPER covers LOWER where they overlap. On X11 the stacking order the X server
+    // keeps; sway raises the floating window it focuses, which focus() waits for.
+    virtual bool isAbove(qint64 upper, qint64 lower) const = 0;
     // Where a newly opened window hides none of the main window: on X11 windows open where
     // their program puts them; sway centres them over the main window, so they are moved
     // aside, as a person would, one place for each SLOT (0 and 1 above the main window, 2

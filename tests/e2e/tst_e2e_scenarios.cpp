@@ -426,8 +426,15 @@ void TestEndToEndScenarios::okAndFrameClose() {
     QCOMPARE(desktop_->windowsTitled(kHelpTitle), QList<qint64>{help});
     const qint64 about2 = open(kAboutButton, kAboutTitle, 1);
     QVERIFY(about2);
-    // On X11, About now covers Help's OK button; the user brings Help to the front first.
+    // On X11, About now covers Help's OK button; the user brings Help to the front first, and
+    // again while About, which the program is still showing on a busy machine, covers it.
     desktop_->focus(help);
+    QVERIFY(WaitUntil([&] {
+        if (desktop_->isAbove(help, about2))
+            return true;
+        desktop_->focus(help);
+        return false;
+    }));
     QVERIFY(desktop_->waitForPainted(help));
     desktop_->click(help, kHelpOk);
     QVERIFY(WaitUntil([&] { return desktop_->windowsTitled(kHelpTitle).isEmpty(); }));
