@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -112,26 +111,12 @@ bool FamilyDecides(const FcPattern* pattern) {
            (value.type == FcTypeBool && value.u.b != FcTrue);
 }
 
-// FNV-1a, over the bytes of a family's key.
-constexpr std::uint64_t kHashStart = 14695981039346656037ull;
-constexpr std::uint64_t kHashFactor = 1099511628211ull;
-
-std::uint64_t KeyHash(const std::string& key) {
-    std::uint64_t hash = kHashStart;
-    for (const char c : key)
-        hash = (hash ^ std::uint8_t(c)) * kHashFactor;
-    return hash;
-}
-
-// Family names told apart as fontconfig tells them. Most of the thousands of names a machine's
-// faces have are turned away on a hash of their key, taken as the name is read; only a name
-// whose hash is among the few wanted has its key written out and compared.
+// Family names told apart as fontconfig tells them.
 class FamilyKeys {
 public:
     void add(const FcChar8* family) {
         FamilyKey(family, scratch_);
         keys_.insert(scratch_);
-        hashes_.insert(KeyHash(scratch_));
     }
     void addAll(const FcPattern* pattern) {
         FcChar8* family = nullptr;
@@ -139,25 +124,12 @@ public:
             add(family);
     }
     bool contains(const FcChar8* family) {
-        std::uint64_t hash = kHashStart;
-        const FcChar8* c = family;
-        for (; *c && *c < 0x80; ++c)
-            if (*c != ' ')
-                hash = (hash ^ std::uint8_t(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c)) *
-                       kHashFactor;
-        if (*c) { // beyond ASCII: folded by fontconfig
-            FamilyKey(family, scratch_);
-            hash = KeyHash(scratch_);
-        }
-        if (!hashes_.count(hash))
-            return false;
         FamilyKey(family, scratch_);
         return keys_.count(scratch_) > 0;
     }
 
 private:
     std::unordered_set<std::string> keys_;
-    std::unordered_set<std::uint64_t> hashes_;
     std::string scratch_;
 };
 
