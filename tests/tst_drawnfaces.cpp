@@ -92,8 +92,11 @@ private:
     // The child runs in FOLDER: a program is started from any working folder, and fontconfig
     // 2.15 reads a rule's relative path against it.
     Report run(const QProcessEnvironment& environment, const char* mode, const QString& folder);
+    void fontTools(const QString& script, const QStringList& arguments);
     // A copy of Liberation Sans whose family is Arial, as a real Arial is named.
     void makeArial(const QString& folder);
+    // A copy of Liberation Sans Regular named FAMILY, and Arial as its second family name.
+    void makeAlsoArial(const QString& folder, const QString& family);
 
     QTemporaryDir folder_;
 };
@@ -125,9 +128,19 @@ Report TestDrawnFaces::run(const QProcessEnvironment& environment, const char* m
     return report;
 }
 
+void TestDrawnFaces::fontTools(const QString& script, const QStringList& arguments) {
+    // Debian's python3 has fontTools from python3-fonttools.
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral("-c"), script} + arguments);
+    QVERIFY2(python.waitForFinished(60000) && python.exitCode() == 0,
+             qPrintable(QStringLiteral("renaming Liberation Sans with fontTools "
+                                       "(python3-fonttools) failed: ") +
+                        QString::fromUtf8(python.readAllStandardError())));
+}
+
 void TestDrawnFaces::makeArial(const QString& folder) {
     QDir().mkpath(folder);
-    // fontTools renames the faces; Debian's python3 has it from python3-fonttools.
     const QString script = QStringLiteral(
         "import sys\n"
         "from fontTools.ttLib import TTFont\n"
@@ -144,16 +157,33 @@ void TestDrawnFaces::makeArial(const QString& folder) {
         "        elif record.nameID == 6:\n"
         "            record.string = postscript\n"
         "    font.save(sys.argv[3] + '/' + postscript + '.ttf')\n");
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), script,
-                  QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
-                  QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"),
-                  folder});
-    QVERIFY2(python.waitForFinished(60000) && python.exitCode() == 0,
-             qPrintable(QStringLiteral("renaming Liberation Sans to Arial with fontTools "
-                                       "(python3-fonttools) failed: ") +
-                        QString::fromUtf8(python.readAllStandardError())));
+    fontTools(script,
+              {QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
+               QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"),
+               folder});
+}
+
+void TestDrawnFaces::makeAlsoArial(const QString& folder, const QString& family) {
+    QDir().mkpath(folder);
+    // The typographic family first, then the legacy one, as fontconfig lists them.
+    const QString script =
+        QStringLiteral("import sys\n"
+                       "from fontTools.ttLib import TTFont\n"
+                       "font = TTFont(sys.argv[1])\n"
+                       "names = font['name']\n"
+                       "for record in names.names:\n"
+                       "    if record.nameID == 1:\n"
+                       "        record.string = 'Arial'\n"
+                       "    elif record.nameID == 4:\n"
+                       "        record.string = sys.argv[2]\n"
+                       "    elif record.nameID == 6:\n"
+                       "        record.string = sys.argv[2].replace(' ', '')\n"
+                       "names.setName(sys.argv[2], 16, 3, 1, 0x409)\n"
+                       "names.setName('Regular', 17, 3, 1, 0x409)\n"
+                       "font.save(sys.argv[3] + '/' + sys.argv[2].replace(' ', '') + '.ttf')\n");
+    fontTools(script,
+              {QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
+               family, folder});
 }
 
 void TestDrawnFaces::limitsToTheDrawnFaces_data() {
@@ -171,6 +201,11 @@ void TestDrawnFaces::limitsToTheDrawnFaces_data() {
     // which the program must find among all of them as fontconfig does.
     QTest::newRow("no family Arial's rules name") << "serif-only"
                                                   << "DejaVu Serif" << true << true;
+    // Two faces as good as each other for Arial, one in a folder fontconfig reads before the
+    // other's: it gives the one it reads first, reading every configured folder before the
+    // folders below them.
+    QTest::newRow("two stand-ins as good as each other") << "tie"
+                                                         << "Bar Sans" << true << true;
     // The user's rules still apply: text drawn without smoothing in both.
     QTest::newRow("the user turns smoothing off") << "no-antialias" << QString() << true << false;
     // Where fontconfig itself must mend the configuration (here: no cache folder named), or is
@@ -252,6 +287,14 @@ void TestDrawnFaces::limitsToTheDrawnFaces() {
             folders += "  <dir>" + (root + QStringLiteral("/fonts")).toUtf8() + "</dir>\n";
         }
         fontFolders(folders);
+    } else if (fixture == QLatin1String("tie")) {
+        makeAlsoArial(root + QStringLiteral("/first/below"), QStringLiteral("Foo Sans"));
+        makeAlsoArial(root + QStringLiteral("/second"), QStringLiteral("Bar Sans"));
+        if (QTest::currentTestFailed())
+            return;
+        fontFolders("  <dir>" + (root + QStringLiteral("/first")).toUtf8() + "</dir>\n" +
+                    "  <dir>" + (root + QStringLiteral("/second")).toUtf8() + "</dir>\n" +
+                    "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n");
     } else if (fixture == QLatin1String("no-antialias")) {
         userRules("  <match target=\"font\">\n"
                   "    <edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>\n"

@@ -2,9 +2,11 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <unordered_set>
 
@@ -133,12 +135,12 @@ private:
     std::string scratch_;
 };
 
-// The faces of SET, in its order, with a family among KEYS; NOT_VARIABLE tells whether one of
-// them is not a variable face.
-FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariable) {
-    FontSetPtr chosen(FcFontSetCreate());
+// The faces of SET with a family among KEYS, as indices in SET's order; NOT_VARIABLE tells
+// whether one of them is not a variable face.
+std::vector<int> WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariable) {
+    std::vector<int> chosen;
     notVariable = false;
-    for (int i = 0; chosen && i < set->nfont; ++i) {
+    for (int i = 0; i < set->nfont; ++i) {
         FcPattern* face = set->fonts[i];
         // One look-up of the family for all its names, where FcPatternGetString() would make
         // one per name.
@@ -152,9 +154,7 @@ FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariabl
                 name.type != FcTypeString)
                 continue;
             if (keys.contains(name.u.s)) {
-                FcPatternReference(face);
-                if (!FcFontSetAdd(chosen.get(), face))
-                    FcPatternDestroy(face);
+                chosen.push_back(i);
                 FcBool variable = FcFalse;
                 notVariable = notVariable ||
                               FcPatternGetBool(face, FC_VARIABLE, 0, &variable) != FcResultMatch ||
@@ -166,6 +166,98 @@ FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariabl
     return chosen;
 }
 
+// The faces of SET at INDICES, in that order.
+FontSetPtr Subset(const FcFontSet* set, const std::vector<int>& indices) {
+    FontSetPtr subset(FcFontSetCreate());
+    for (const int i : indices) {
+        if (!subset)
+            break;
+        FcPatternReference(set->fonts[i]);
+        if (!FcFontSetAdd(subset.get(), set->fonts[i]))
+            FcPatternDestroy(set->fonts[i]);
+    }
+    return subset;
+}
+
+int Slashes(const std::string& path) {
+    return int(std::count(path.begin(), path.end(), '/'));
+}
+
+// Every face the configuration offers, gathered by fontconfig into its set of the application's
+// faces, one configured folder at a time. FcConfigBuildFonts() would add every folder it finds
+// below a configured one to the configuration's own list of folders, and the second gathering,
+// with the rules that let only the drawn faces through, would then read every one of those
+// folders again: on a machine with thousands of faces, a third of this class's time.
+//
+// The faces are those FcConfigBuildFonts() gathers, but not in its order, which decides a tie in
+// the match (fontconfig gives the face it read first). It reads the configured folders and the
+// folders below them in one queue: breadth first over all the trees at once. Here each tree
+// comes breadth first on its own, so taking the faces depth by depth, tree by tree within a
+// depth, gives fontconfig's order back. (A folder below two configured ones is read twice; its
+// copy at the lesser depth comes first, where fontconfig reads it, and the later one can never
+// win a tie.)
+class GatheredFaces {
+public:
+    explicit GatheredFaces(FcConfig* config)
+        : config_(config) {}
+    ~GatheredFaces() { FcConfigAppFontClear(config_); }
+    GatheredFaces(const GatheredFaces&) = delete;
+    GatheredFaces& operator=(const GatheredFaces&) = delete;
+
+    bool gather() {
+        std::vector<std::string> folders;
+        FcStrList* configured = FcConfigGetFontDirs(config_);
+        for (FcChar8* folder = nullptr; configured && (folder = FcStrListNext(configured));)
+            folders.emplace_back(reinterpret_cast<const char*>(folder));
+        if (configured)
+            FcStrListDone(configured);
+        for (const std::string& folder : folders) {
+            if (!FcConfigAppFontAddDir(config_, Fc(folder.c_str())))
+                return false;
+            if (FcFontSet* set = FcConfigGetFonts(config_, FcSetApplication))
+                trees_.push_back({set->nfont, Slashes(folder)});
+        }
+        set_ = FcConfigGetFonts(config_, FcSetApplication);
+        return set_ != nullptr;
+    }
+    const FcFontSet* all() const { return set_; }
+    std::vector<int> everyFace() const {
+        std::vector<int> indices(size_t(set_->nfont));
+        std::iota(indices.begin(), indices.end(), 0);
+        return indices;
+    }
+    // The faces at INDICES (ascending) in the order FcConfigBuildFonts() gives them.
+    FontSetPtr inOrder(std::vector<int> indices) const {
+        int trees = 0;
+        for (size_t t = 0; t < trees_.size(); ++t)
+            trees += trees_[t].end > (t ? trees_[t - 1].end : 0);
+        if (trees <= 1)
+            return Subset(set_, indices);        // already in that order
+        std::vector<std::pair<int, int>> ranked; // (depth below its tree's folder, index)
+        size_t tree = 0;
+        for (const int i : indices) {
+            while (trees_[tree].end <= i)
+                ++tree;
+            ranked.emplace_back(Slashes(FileOf(set_->fonts[i])) - 1 - trees_[tree].slashes, i);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        indices.clear();
+        for (const auto& [depth, i] : ranked)
+            indices.push_back(i);
+        return Subset(set_, indices);
+    }
+
+private:
+    struct Tree {
+        int end;     // the faces before this index were gathered up to this tree
+        int slashes; // in the configured folder's path
+    };
+    FcConfig* config_;
+    FcFontSet* set_ = nullptr;
+    std::vector<Tree> trees_;
+};
+
 // The files of the faces of the family fontconfig gives for Arial: its regular and bold faces
 // are found as FcFontSetMatch() over all the faces finds them, with less of the work on a
 // machine with thousands of faces, and are of one family. Where the family decides
@@ -175,24 +267,26 @@ FontSetPtr WithFamilies(const FcFontSet* set, FamilyKeys& keys, bool& notVariabl
 // faces are let through, not those two alone: Qt picks among a family's faces by rules of its
 // own (the foundry, the file's format), and with the whole family before it, it picks the face
 // it would pick among all.
-std::vector<std::string> ArialFilesIn(FcConfig* config) {
-    FcFontSet* system = FcConfigGetFonts(config, FcSetSystem);
-    if (!system)
-        return {};
+std::vector<std::string> ArialFilesIn(FcConfig* config, const GatheredFaces& faces) {
     const PatternPtr regularPattern = ArialPattern(config, FC_WEIGHT_REGULAR);
     const PatternPtr boldPattern = ArialPattern(config, FC_WEIGHT_BOLD);
     FamilyKeys keys;
     keys.addAll(regularPattern.get());
     keys.addAll(boldPattern.get());
-    FontSetPtr named;
+    bool named = false;
+    FontSetPtr among;
     if (FamilyDecides(regularPattern.get()) && FamilyDecides(boldPattern.get())) {
         bool notVariable = false;
-        named = WithFamilies(system, keys, notVariable);
-        if (!named || !notVariable)
-            named.reset();
+        const std::vector<int> indices = WithFamilies(faces.all(), keys, notVariable);
+        named = notVariable;
+        if (named)
+            among = faces.inOrder(indices);
     }
-    FcFontSet* among = named ? named.get() : system;
-    const PatternPtr regular = BestOf(config, among, regularPattern.get());
+    if (!named)
+        among = faces.inOrder(faces.everyFace());
+    if (!among)
+        return {};
+    const PatternPtr regular = BestOf(config, among.get(), regularPattern.get());
     FcChar8* family = nullptr;
     if (FileOf(regular.get()).empty() ||
         FcPatternGetString(regular.get(), FC_FAMILY, 0, &family) != FcResultMatch)
@@ -202,7 +296,9 @@ std::vector<std::string> ArialFilesIn(FcConfig* config) {
     regularFamily.add(family);
     bool notVariable = false;
     const FontSetPtr kin =
-        WithFamilies(named && keys.contains(family) ? among : system, regularFamily, notVariable);
+        !named || keys.contains(family)
+            ? Subset(among.get(), WithFamilies(among.get(), regularFamily, notVariable))
+            : faces.inOrder(WithFamilies(faces.all(), regularFamily, notVariable));
     if (!kin || FileOf(BestOf(config, kin.get(), boldPattern.get()).get()).empty())
         return {};
     std::set<std::string> files;
@@ -277,11 +373,17 @@ std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
 
 bool DrawnFaces::Apply() {
     // The configuration Qt would get, read once: the rules below are added to it and its faces
-    // gathered again, which reads only the folders that lead to the faces let through.
+    // gathered, which reads only the folders that lead to the faces let through.
     const ConfigPtr config = LoadedConfig();
-    if (!config || !FcConfigBuildFonts(config.get()))
+    if (!config)
         return false;
-    const std::vector<std::string> files = ArialFilesIn(config.get());
+    std::vector<std::string> files;
+    {
+        GatheredFaces faces(config.get());
+        if (!faces.gather())
+            return false;
+        files = ArialFilesIn(config.get(), faces);
+    }
     if (files.empty())
         return false;
     const std::string rules = RulesFor(files);
