@@ -99,18 +99,23 @@ const char* ThreadShortage::Explanation() {
 void ThreadShortage::Prepare() {
     gPrevious = qInstallMessageHandler(Handler);
     WatchGLibThreads();
+    // Qt 6.4 splits every fill of more than 96 rows (a slider's groove, the window's
+    // background) and large image scaling over the global pool, as many threads as there are
+    // cores, and waits for them. For fills of this size handing the rows to the threads costs
+    // more than the fill: one slider painted in 129 us so and in 45 us with one thread (the
+    // fill alone takes 4 us), and the first paint of the main window makes one thread rather
+    // than three. One thread does the same work, so the pixels are the same, and once made it
+    // is kept, so painting asks for no other. Later releases (Debian 13's 6.8) paint on a pool
+    // of their own, which no public call reaches; there the handler above ends the program if
+    // it is refused a thread.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
     if (!AddressSpaceLimited())
         return;
     // glibc gives every thread that allocates an arena of its own, which reserves 64 MiB of
     // address space; the program's threads allocate next to nothing, so one arena serves all.
     ::mallopt(M_ARENA_MAX, 1);
-    // Qt 6.4 splits large fills and image scaling over the global pool, as many threads as
-    // there are cores. One thread does the same work, and once made it is kept, so painting
-    // asks for no other. Later releases (Debian 13's 6.8) paint on a pool of their own, which no
-    // public call reaches; there the handler above ends the program if it is refused a thread.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(1);
-    pool->setExpiryTimeout(-1);
 }
 
 } // namespace plix
