@@ -1,6 +1,9 @@
 // The cost of one slider step's whole round trip on the main window: the value change, the
 // preview repaint carried through to the end, the field rewrite, the field's change event and
-// the no-op assignment back. A 1000 Hz mouse sends a step each millisecond.
+// the no-op assignment back. A 1000 Hz mouse sends a step each millisecond. Each slider is
+// measured with Qt 6.4's painting pool as Qt makes it (as many threads as cores) and as the
+// program starts it (ThreadShortage::Prepare(): one thread); later releases paint on a pool of
+// their own, which both rows leave as it is.
 #include "form1.h"
 #include "program.h"
 #include "vslider.h"
@@ -8,6 +11,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QThread>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <ctime>
@@ -62,7 +67,8 @@ void Measure(plix::Form1& form, const char* sliderName, const char* what) {
     form.installEventFilter(&counter);
     for (int i = 0; i < 100; ++i)
         step();
-    std::printf("%-28s %8.1f us CPU/step  %8.1f us wall/step   painted per step:", what,
+    std::printf("%-28s %-10s %8.1f us CPU/step  %8.1f us wall/step   painted per step:", what,
+                QThreadPool::globalInstance()->maxThreadCount() == 1 ? "one thread" : "Qt's pool",
                 cpu / steps * 1e6, elapsed / steps * 1e6);
     for (auto it = counter.counts.cbegin(); it != counter.counts.cend(); ++it)
         std::printf(" %s=%.2f", qPrintable(it.key()), it.value() / 100.0);
@@ -81,7 +87,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     std::printf("One slider step, round trip (Qt %s, %s platform)\n", qVersion(),
                 qPrintable(QGuiApplication::platformName()));
-    Measure(form, "hsbGreen", "background green (4 labels)");
-    Measure(form, "hsbgreen3", "link green (1 label)");
+    for (const auto& [slider, what] : {std::pair{"hsbGreen", "background green (4 labels)"},
+                                       std::pair{"hsbgreen3", "link green (1 label)"}}) {
+        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+        Measure(form, slider, what);
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        Measure(form, slider, what);
+    }
     return 0;
 }
