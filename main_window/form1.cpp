@@ -8,6 +8,7 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
+#include "groupcontrols.h"
 #include "modeltext.h"
 #include "numberfield.h"
 #include "pastedcolors.h"
@@ -37,7 +38,7 @@ bool LoadsColors(const QString& text) {
 Form1::Form1()
     : FixedWindow(Form1Window(), Form1Controls()) {
     for (int group = 0; group < kGroupCount; ++group) {
-        const ColorGroup& g = kColorGroups[group];
+        const GroupControls& g = kGroupControls[group];
         if (g.previewRole == PreviewRole::ForeOfOneLabel)
             foreLabels_[group] = control<ColorLabel>(ModelText(g.previewLabel));
         for (int component = 0; component < kComponentCount; ++component) {

@@ -2,6 +2,7 @@
 
 #include "colorgroup.h"
 #include "componenttext.h"
+#include "groupcontrols.h"
 #include "modeltext.h"
 
 #include <QHash>
@@ -48,7 +49,8 @@ bool SlidersInFrame(int group) {
 const FontSpec kPreviewFont{QStringLiteral("Arial"), 15.75, true, false};
 
 void AddGroupControls(int group, std::vector<ControlSpec>& specs) {
-    const ColorGroup& g = kColorGroups[group];
+    const GroupControls& g = kGroupControls[group];
+    const Rgb& defaults = kColorGroups[group].defaults;
     const int frameLeft = FrameLeft(group);
     specs.push_back({.name = ModelText(g.frameName),
                      .kind = ControlKind::Frame,
@@ -69,7 +71,7 @@ void AddGroupControls(int group, std::vector<ControlSpec>& specs) {
                          .width = kSliderWidth,
                          .height = kSliderHeight,
                          .tabIndex = kGroupTabs[group].firstSlider + c,
-                         .value = g.defaults[c],
+                         .value = defaults[c],
                          .maximum = kComponentMax,
                          .accessibleName = spoken});
         specs.push_back({.name = ModelText(g.fieldNames[c]),
@@ -79,7 +81,7 @@ void AddGroupControls(int group, std::vector<ControlSpec>& specs) {
                          .width = kFieldWidth,
                          .height = kFieldHeight,
                          .tabIndex = kGroupTabs[group].firstField + c,
-                         .caption = ModelText(ComponentText(g.defaults[c])),
+                         .caption = ModelText(ComponentText(defaults[c])),
                          .maxLength = kComponentTextMaxLength,
                          .accessibleName = spoken + QStringLiteral(" value")});
     }

@@ -32,74 +32,18 @@ struct Rgb {
 // The five colors in tag order: bgcolor, text, link, vlink, alink.
 using BodyColors = std::array<Rgb, kGroupCount>;
 
-enum class PreviewRole {
-    BackOfAllLabels, // the background color fills every preview label
-    ForeOfOneLabel,  // the color draws the caption of previewLabel
-};
-
-// One of the five colors of the body tag and the controls that carry it on the main window.
-// The control names are not uniform in case; they are spelled exactly as the window uses them.
+// One of the five colors of the body tag: the attribute that names it and its default.
 struct ColorGroup {
     std::string_view attribute;
-    std::string_view frameName;
-    std::string_view frameCaption;
-    std::array<std::string_view, kComponentCount> sliderNames;
-    std::array<std::string_view, kComponentCount> fieldNames;
     Rgb defaults;
-    PreviewRole previewRole;
-    std::string_view previewLabel; // empty for BackOfAllLabels
-    std::string_view spokenName;   // what a screen reader calls the group
 };
 
-inline constexpr std::array<std::string_view, kComponentCount> kComponentSpokenNames = {
-    "red", "green", "blue"};
-
 inline constexpr std::array<ColorGroup, kGroupCount> kColorGroups = {{
-    {"bgcolor",
-     "bgcolor",
-     "<bg color=#>",
-     {"hsbRed", "hsbGreen", "hsbBlue"},
-     {"redText1", "GreenText1", "blueText1"},
-     {255, 255, 255},
-     PreviewRole::BackOfAllLabels,
-     "",
-     "Background"},
-    {"text",
-     "Frame1",
-     "<text=#>",
-     {"hsbRed2", "hsbGreen2", "hsbBlue2"},
-     {"RedText2", "GreenText2", "BlueText2"},
-     {0, 0, 0},
-     PreviewRole::ForeOfOneLabel,
-     "txtcolor",
-     "Text"},
-    {"link",
-     "Frame2",
-     "<link=#>",
-     {"hsbRed3", "hsbgreen3", "hsbblue3"},
-     {"RedText3", "GreenText3", "BlueText3"},
-     {0, 0, 0},
-     PreviewRole::ForeOfOneLabel,
-     "txtcolor2",
-     "Link"},
-    {"vlink",
-     "Frame3",
-     "<vlink=#>",
-     {"hsbred4", "hsbgreen4", "hsbblue4"},
-     {"RedText4", "GreenText4", "BlueText4"},
-     {0, 0, 0},
-     PreviewRole::ForeOfOneLabel,
-     "txtcolor3",
-     "Visited link"},
-    {"alink",
-     "Frame4",
-     "<alink=#>",
-     {"hsbred5", "hsbgreen5", "hsbblue5"},
-     {"RedText5", "GreenText5", "BlueText5"},
-     {0, 0, 0},
-     PreviewRole::ForeOfOneLabel,
-     "txtcolor4",
-     "Active link"},
+    {"bgcolor", {255, 255, 255}},
+    {"text", {0, 0, 0}},
+    {"link", {0, 0, 0}},
+    {"vlink", {0, 0, 0}},
+    {"alink", {0, 0, 0}},
 }};
 
 BodyColors DefaultBodyColors();

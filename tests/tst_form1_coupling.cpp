@@ -148,7 +148,7 @@ void TestForm1Coupling::fieldEdits() {
         if (group == 0)
             QCOMPARE(f_->label("txtcolor4")->backColor(), color);
         else
-            QCOMPARE(f_->label(kColorGroups[group].previewLabel.data())->foreColor(), color);
+            QCOMPARE(f_->label(kGroupControls[group].previewLabel.data())->foreColor(), color);
     }
     QCOMPARE(field->text(), finalText);
 }
@@ -173,7 +173,7 @@ void TestForm1Coupling::eachGroupPaintsOnlyItsShare_data() {
     QTest::addColumn<int>("component");
     for (int g = 0; g < kGroupCount; ++g)
         for (int c = 0; c < kComponentCount; ++c)
-            QTest::addRow("%s", kColorGroups[g].sliderNames[c].data()) << g << c;
+            QTest::addRow("%s", kGroupControls[g].sliderNames[c].data()) << g << c;
 }
 
 void TestForm1Coupling::eachGroupPaintsOnlyItsShare() {

@@ -1,6 +1,7 @@
 #include "colorgroup.h"
 #include "colorlabel.h"
 #include "form1.h"
+#include "groupcontrols.h"
 #include "line.h"
 #include "modeltext.h"
 #include "numberfield.h"
@@ -107,7 +108,7 @@ void TestForm1Layout::maximizeChangesNothing() {
 
 void TestForm1Layout::groupControls() {
     for (int group = 0; group < kGroupCount; ++group) {
-        const ColorGroup& g = kColorGroups[group];
+        const GroupControls& g = kGroupControls[group];
         auto* frame = form_->findChild<QGroupBox*>(ModelText(g.frameName));
         QVERIFY(frame);
         QCOMPARE(frame->parentWidget(), form_);
@@ -162,17 +163,19 @@ void TestForm1Layout::insideClientArea() {
 void TestForm1Layout::stacking_data() {
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
-    for (const ColorGroup& g : kColorGroups) {
+    for (int group = 0; group < kGroupCount; ++group) {
+        const GroupControls& g = kGroupControls[group];
+        const char* attribute = kColorGroups[group].attribute.data();
         for (int c = 0; c < kComponentCount; ++c)
             QTest::addRow("%s over %s", g.fieldNames[c].data(), g.frameName.data())
                 << ModelText(g.fieldNames[c]) << ModelText(g.frameName);
-        QTest::addRow("%s blue over green", g.attribute.data())
+        QTest::addRow("%s blue over green", attribute)
             << ModelText(g.fieldNames[2]) << ModelText(g.fieldNames[1]);
-        QTest::addRow("%s green over red", g.attribute.data())
+        QTest::addRow("%s green over red", attribute)
             << ModelText(g.fieldNames[1]) << ModelText(g.fieldNames[0]);
     }
     for (int group = 0; group < 2; ++group)
-        for (const auto& slider : kColorGroups[group].sliderNames)
+        for (const auto& slider : kGroupControls[group].sliderNames)
             for (const char* frame : {"bgcolor", "Frame1"})
                 QTest::addRow("%s over %s", slider.data(), frame) << ModelText(slider) << frame;
     for (const char* line : {"Line1", "Line2", "Line3", "Line4"})
@@ -225,12 +228,14 @@ void TestForm1Layout::tabOrder() {
 
 void TestForm1Layout::startState() {
     QCOMPARE(QApplication::focusWidget(), control("hsbRed"));
-    for (const ColorGroup& g : kColorGroups) {
+    for (int group = 0; group < kGroupCount; ++group) {
+        const GroupControls& g = kGroupControls[group];
+        const Rgb& defaults = kColorGroups[group].defaults;
         for (int c = 0; c < kComponentCount; ++c) {
             QCOMPARE(form_->findChild<VSlider*>(ModelText(g.sliderNames[c]))->value(),
-                     int(g.defaults[c]));
+                     int(defaults[c]));
             QCOMPARE(form_->findChild<NumberField*>(ModelText(g.fieldNames[c]))->text(),
-                     QString::number(g.defaults[c]));
+                     QString::number(defaults[c]));
         }
     }
     QCOMPARE(control<VSlider>("hsbRed")->value(), 255);

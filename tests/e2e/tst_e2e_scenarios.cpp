@@ -3,6 +3,7 @@
 // its focus, keys and the tab order, typing into the fields, Copy and the clipboard's formats,
 // Help and About, Exit with other windows open, and the main window closed by its frame.
 #include "colorgroup.h"
+#include "groupcontrols.h"
 #include "desktopdriver.h"
 #include "layoutplaces.h"
 #include "programtexts.h"
@@ -35,10 +36,10 @@ const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
 const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
 
 QPoint FieldAt(int group, int component) {
-    return MiddleOf(LayoutWindow::Main, plix::kColorGroups[group].fieldNames[component].data());
+    return MiddleOf(LayoutWindow::Main, plix::kGroupControls[group].fieldNames[component].data());
 }
 QRect SliderPlace(int group, int component) {
-    return PlaceOf(LayoutWindow::Main, plix::kColorGroups[group].sliderNames[component].data());
+    return PlaceOf(LayoutWindow::Main, plix::kGroupControls[group].sliderNames[component].data());
 }
 // The arrow buttons are squares at the slider's ends.
 QPoint UpperArrow(int group, int component) {

@@ -1,6 +1,7 @@
 // A few thousand random clicks and keystrokes on the real main window, from a printed seed
 // (PLIX_SEED repeats a run): the program must stay alive and keep telling the truth.
 #include "colorgroup.h"
+#include "groupcontrols.h"
 #include "desktop.h"
 #include "layoutplaces.h"
 #include "programtexts.h"
@@ -27,12 +28,12 @@ const QRect kExitButton = PlaceOf(LayoutWindow::Main, "exit");
 const QPoint kCopy = PlaceOf(LayoutWindow::Main, "copy").center();
 
 QPoint FieldAt(int group, int component) {
-    return PlaceOf(LayoutWindow::Main, plix::kColorGroups[group].fieldNames[component].data())
+    return PlaceOf(LayoutWindow::Main, plix::kGroupControls[group].fieldNames[component].data())
         .center();
 }
 QRect SliderPlace(int slider) {
     return PlaceOf(LayoutWindow::Main,
-                   plix::kColorGroups[slider / 3].sliderNames[slider % 3].data());
+                   plix::kGroupControls[slider / 3].sliderNames[slider % 3].data());
 }
 
 // Space and Return are left out: on a focused Exit button they end the program, as they should.

@@ -42,11 +42,11 @@ template <class T> T* Form1Fixture::find(const QString& name) const {
 }
 
 VSlider* Form1Fixture::slider(int group, int component) const {
-    return find<VSlider>(ModelText(kColorGroups[group].sliderNames[component]));
+    return find<VSlider>(ModelText(kGroupControls[group].sliderNames[component]));
 }
 
 NumberField* Form1Fixture::field(int group, int component) const {
-    return find<NumberField>(ModelText(kColorGroups[group].fieldNames[component]));
+    return find<NumberField>(ModelText(kGroupControls[group].fieldNames[component]));
 }
 
 ColorLabel* Form1Fixture::label(const char* name) const {

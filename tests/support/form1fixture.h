@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colorgroup.h"
+#include "groupcontrols.h"
 #include "colorlabel.h"
 #include "form1.h"
 #include "numberfield.h"
