@@ -1,29 +1,19 @@
-#include "compositortitlebars.h"
-#include "drawnfaces.h"
 #include "form1.h"
-#include "platformstartguard.h"
+#include "processend.h"
+#include "processstart.h"
 #include "program.h"
-#include "sessionbuscheck.h"
-#include "teardownlimit.h"
-#include "threadshortage.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    plix::SessionBusCheck::Run();
-    plix::ThreadShortage::Prepare();
-    plix::CompositorTitleBars::Prepare();
-    plix::DrawnFaces::Apply();
-    plix::PlatformStartGuard guard;
+    plix::ProcessStart start;
     QApplication app(argc, argv);
-    guard.release();
+    start.applicationMade();
     QApplication::setApplicationName(QStringLiteral("plix-body"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.plixbody"));
     plix::ApplyProgramAppearance();
 
     plix::Form1 form1;
     form1.show();
-    const int status = QApplication::exec();
-    plix::TeardownLimit::Arm(status);
-    return status;
+    return plix::EndProcess(QApplication::exec());
 }

@@ -1,7 +1,6 @@
 #include "fixedwindow.h"
 
-#include "decorationtitle.h"
-#include "destroyedwindowwatch.h"
+#include "platformwindow.h"
 #include "programfont.h"
 #include "twips.h"
 #include "windowicon.h"
@@ -30,10 +29,9 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
-    DestroyedWindowWatch::Install();
     setObjectName(spec.name);
     setWindowTitle(spec.title);
-    DecorationTitle::Install(this);
+    PreparePlatformWindow(this);
     setFont(ProgramFont(DefaultFontSpec()));
     if (!spec.icon.isEmpty())
         setWindowIcon(WindowIcon(spec.icon));

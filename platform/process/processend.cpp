@@ -1,0 +1,12 @@
+#include "processend.h"
+
+#include "teardownlimit.h"
+
+namespace plix {
+
+int EndProcess(int status) {
+    TeardownLimit::Arm(status);
+    return status;
+}
+
+} // namespace plix

@@ -1,0 +1,23 @@
+#include "processstart.h"
+
+#include "compositortitlebars.h"
+#include "drawnfaces.h"
+#include "sessionbuscheck.h"
+#include "threadshortage.h"
+
+namespace plix {
+
+ProcessStart::ProcessStart() {
+    // The session bus first: Qt's accessibility bridge would hang on a silent one.
+    SessionBusCheck::Run();
+    ThreadShortage::Prepare();
+    CompositorTitleBars::Prepare();
+    DrawnFaces::Apply();
+    guard_.emplace();
+}
+
+void ProcessStart::applicationMade() {
+    guard_->release();
+}
+
+} // namespace plix
