@@ -15,9 +15,7 @@ namespace plix {
 class DrawnFaces {
 public:
     // Run before the application object is made. Where the configuration cannot be made, or
-    // it would not offer exactly those faces, fontconfig is left as it was. It runs on the
-    // main thread: on a thread beside Qt's connection to the display it gained nothing
-    // measurable on the development machine and cost a malloc arena of its own (130 KiB).
+    // it would not offer exactly those faces, fontconfig is left as it was.
     static bool Apply();
 
     // The rules, as a configuration text, that let through FILES alone.

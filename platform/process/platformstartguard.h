@@ -8,11 +8,16 @@
 
 namespace plix {
 
-// Watches the making of the application object. When no windowing system can be reached, or
-// the platform plugin asked for is not installed, Qt ends the process with a fatal message that
-// blames the installation and leaves a core dump; the program prints instead one line saying
-// what is missing and what to do, and exits with status 1. Qt's messages of that time are held
-// back and, when the start succeeds, passed on as they came.
+// Users saw: with no reachable display, or a platform plugin asked for that is not installed or
+//   does not load, Qt ended the process with a fatal message that blames the installation, and
+//   left a core dump.
+// Upstream: none will come; Qt treats a platform that cannot start as a fatal error (qFatal).
+// Gate: only while the application object is being made; Qt's messages of that time are held
+//   back and, when the start succeeds, passed on as they came.
+// Delete when: Qt reports a platform that cannot start with a plain message and exit status.
+//
+// The program prints instead one line saying what is missing and what to do, and exits with
+// status 1.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();

@@ -133,27 +133,23 @@ void ThreadShortage::Prepare() {
     WatchGLibThreads();
     // Qt splits every fill of more than 96 rows that is not of one opaque colour (a slider's
     // gradient groove and its line) and large image scaling over a pool of threads, and waits
-    // for them. For fills of this size handing the rows over costs more than the fill: with
-    // Qt 6.4 one slider painted in 129 us so and in 45 us with one thread (the fill alone takes
-    // 4 us). The threads do the same work as the painting thread would, so the pixels are the
-    // same either way. Qt 6.4 paints on the global pool, as many threads as there are cores:
-    // kept here at one, which once made is kept, so painting asks for no other (and the main
-    // window's grooves, filled in strips by ProgramStyle, do not start it at all).
+    // for them. For fills of this size handing the rows over costs more than the fill (see
+    // bench_slider_step), and the threads draw the same pixels the painting thread would. Qt 6.4
+    // paints on the global pool, as many threads as there are cores: kept here at one, which
+    // once made is kept, so painting asks for no other.
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
     // Later releases (Debian 13's 6.8) paint on a pool of their own, up to eight threads, that
     // no call reaches; Qt reads this variable, once, to paint on the painting thread instead
-    // (qthreadpool.cpp, QThreadPoolPrivate::qtGuiInstance). Qt 6.4 does not read it. With
-    // Liberation and DejaVu alone the main window then painted in 0.84x the time of the same
-    // controls on Qt's pool (0.98x before), and without the threads' stacks 184 KiB less was
-    // resident. A choice the user made is left alone.
+    // (qthreadpool.cpp, QThreadPoolPrivate::qtGuiInstance). Qt 6.4 does not read it. A choice
+    // the user made is left alone.
     if (!qEnvironmentVariableIsSet("QT_NO_GUI_THREADPOOL"))
         qputenv("QT_NO_GUI_THREADPOOL", "1");
     if (!AddressSpaceLimited())
         return;
-    // glibc gives every thread that allocates an arena of its own, which reserves 64 MiB of
-    // address space; the program's threads allocate next to nothing, so one arena serves all.
+    // glibc gives every thread that allocates an arena of its own, which reserves a large share
+    // of a limited address space; the program's threads allocate next to nothing, so one arena serves all.
     ::mallopt(M_ARENA_MAX, 1);
 }
 

@@ -8,17 +8,17 @@ class QWindow;
 
 namespace plix {
 
-// Where Qt draws a window's title bar itself (Wayland compositors that leave decorations to
-// their clients, such as GNOME's and weston), qtwayland's bradient decoration before 6.6.2 and
-// 6.7.0 draws the title as text of automatic format, so a title that looks like markup loses its
-// tags: "Plix <body>" shows as "Plix". Fixed upstream by qtwayland commit 5b6a7eeb ("bradient:
-// Explicitly set Qt::PlainText textFormat"), first released in 6.6.2 and 6.7.0.
+// Users saw: where Qt draws the title bar itself (GNOME, weston), "Plix <body>" showed as
+//   "Plix": qtwayland's bradient decoration draws the title as text of automatic format, so a
+//   title that looks like markup loses its tags.
+// Upstream: qtwayland 5b6a7eeb, "bradient: Explicitly set Qt::PlainText textFormat", first
+//   released in 6.6.2 and 6.7.0.
+// Gate: the running Qt before 6.6.2, on Wayland, while Qt draws the window's title bar.
+// Delete when: the oldest Qt the program supports is 6.6.2.
 //
-// With such a Qt, while Qt draws the window's title bar, the window's QWindow is given a title
-// that draws exactly the same and that no rich-text check reads as markup; the compositor and
-// window lists receive that title too. The widget's own title, which accessibility and the
-// program read, stays exact. Where the compositor draws the title bar, or Qt is fixed, nothing
-// is changed.
+// There the window's QWindow is given a title that draws exactly the same and that no rich-text
+// check reads as markup; the compositor and window lists receive that title too. The widget's
+// own title, which accessibility and the program read, stays exact.
 class DecorationTitle : public QObject {
     Q_OBJECT
 

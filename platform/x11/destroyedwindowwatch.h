@@ -4,11 +4,15 @@
 
 namespace plix {
 
-// On X11 another program can destroy one of our windows outright (`xdotool windowclose`, a
-// crashed window manager's clean-up) instead of asking it to close. Qt takes no notice: the
-// widget would stay open with no window on the screen, its single-instance button would show
-// nothing, and the program would never see its last window close. This treats such a window
-// as closed through its frame.
+// Users saw: when another program destroyed one of our windows outright (`xdotool
+//   windowclose`, a crashed window manager's clean-up) instead of asking it to close, the widget
+//   stayed open with no window on the screen: its button opened nothing, and the program never
+//   saw its last window close, so it kept running.
+// Upstream: none will come; Qt's xcb plugin takes no notice of DestroyNotify for its windows.
+// Gate: the xcb platform only.
+// Delete when: Qt's xcb plugin treats a destroyed window as closed.
+//
+// This treats such a window as closed through its frame.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
 public:
     // Installs the one watch of the application; later calls do nothing.
