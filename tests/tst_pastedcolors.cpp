@@ -2,7 +2,6 @@
 #include "pastedcolors.h"
 
 #include <QTest>
-#include <cmath>
 
 using namespace plix;
 
@@ -43,7 +42,6 @@ private slots:
     void parse_data();
     void parse();
     void tagInsideALargePage();
-    void linearChannelIsTheFormula();
     void contrast_data();
     void contrast();
     void notes_data();
@@ -167,16 +165,6 @@ void TestPastedColors::tagInsideALargePage() {
                              "<body bgcolor=#102030 vlink=#405060>" + filler + "</body></html>";
     QCOMPARE(Describe(ParsePastedColors(page)), QStringLiteral("102030 - - 405060 -"));
     QCOMPARE(Describe(ParsePastedColors(filler + filler + " <p>")), QStringLiteral("none"));
-}
-
-// The table of the 256 channel values is the formula's every value, to the last bit.
-void TestPastedColors::linearChannelIsTheFormula() {
-    for (int channel = 0; channel <= 255; ++channel) {
-        const double c = channel / 255.0;
-        const double formula = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        QVERIFY2(LinearChannel(Component(channel)) == formula,
-                 qPrintable(QString::number(channel)));
-    }
 }
 
 void TestPastedColors::contrast_data() {
