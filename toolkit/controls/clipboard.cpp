@@ -7,12 +7,13 @@
 namespace plix {
 
 void ReplaceClipboardText(const QString& text) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    // A mime data object holding nothing but text, so no other format is ever offered.
+    // A mime data object holding nothing but text, so no other format is ever offered. It takes
+    // the clipboard over in one step: emptied first, the clipboard would have no owner for a
+    // moment, and a clipboard manager (xclipboard, and those that restore their copy when the
+    // clipboard empties) would take it back with its old text, ahead of the program.
     auto* data = new QMimeData;
     data->setText(text);
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
 } // namespace plix

@@ -4,7 +4,7 @@
 
 namespace plix {
 
-// Empties the system clipboard of every format, then places the text on it as plain text.
+// Replaces whatever the system clipboard held, in every format, with the text as plain text.
 void ReplaceClipboardText(const QString& text);
 
 } // namespace plix
