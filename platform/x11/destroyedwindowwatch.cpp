@@ -8,6 +8,28 @@
 
 namespace plix {
 
+namespace {
+
+bool IsProgramWindow(const QWidget* widget) {
+    return widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog;
+}
+
+// Closes WINDOW as a frame's close box would, then ends the program if it was the last of the
+// program's windows. Qt decides whether the last window has closed when each one closes; a
+// window closed through its frame just before this one runs was not the last then, since this
+// one was still open, and Qt would not ask again.
+void CloseAsFromFrame(QWidget* window) {
+    window->close();
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (IsProgramWindow(other) && other->isVisible() &&
+            other->testAttribute(Qt::WA_QuitOnClose))
+            return;
+    if (QApplication::quitOnLastWindowClosed())
+        QCoreApplication::quit();
+}
+
+} // namespace
+
 void DestroyedWindowWatch::Install() {
     static bool installed = false;
     if (installed || QGuiApplication::platformName() != u"xcb")
@@ -30,10 +52,10 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
         // Only the program's own windows. Qt makes and unmakes the native windows of tooltips
         // and menus as it shows them, and the destruction of an earlier one can be reported
         // under the id the one on the screen now has: closing it would hide every tooltip.
-        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)
+        if (!IsProgramWindow(window))
             continue;
-        // Closed once this event is done with, as a frame's close box would close it.
-        QTimer::singleShot(0, window, &QWidget::close);
+        // Closed once this event is done with.
+        QTimer::singleShot(0, window, [window] { CloseAsFromFrame(window); });
     }
     return false;
 }
