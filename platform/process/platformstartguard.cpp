@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,16 +62,11 @@ QList<std::pair<QString, QString>> PlatformPlugins() {
     QList<PlatformStartGuard::QtMessage> said;
     for (const HeldMessage& m : gHeld)
         said.append({QString::fromUtf8(m.category), m.text});
-    // Qt's own reason where it has one: the dynamic loader's, as QPluginLoader reports it.
+    // The first file with the platform's key is the one Qt's loader took.
     const auto loadError = [&plugins](const QString& platform) {
-        for (const auto& [key, file] : plugins) {
-            if (key != platform)
-                continue;
-            QPluginLoader loader(file);
-            if (loader.load())
-                return QString();
-            return loader.errorString();
-        }
+        for (const auto& [key, file] : plugins)
+            if (key == platform)
+                return PlatformStartGuard::LoadError(file);
         return QString();
     };
     const QString line = PlatformStartGuard::Diagnosis(
@@ -109,6 +107,18 @@ void PlatformStartGuard::release() {
         qt_message_output(m.type, context, m.text);
     }
     gHeld.clear();
+}
+
+QString PlatformStartGuard::LoadError(const QString& file) {
+    // Asked of the dynamic loader itself: QPluginLoader, asked again for a library Qt's own
+    // loader has already failed to load, says only "Unknown error".
+    void* library = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (library) {
+        ::dlclose(library);
+        return {};
+    }
+    const char* why = ::dlerror();
+    return why ? QString::fromLocal8Bit(why) : QStringLiteral("it does not load");
 }
 
 namespace {

@@ -42,6 +42,10 @@ public:
                              const QString& waylandDisplay,
                              const std::function<QString(const QString&)>& loadError);
 
+    // Why the dynamic loader will not load the library FILE, naming the library it lacks; empty
+    // when it loads.
+    static QString LoadError(const QString& file);
+
 private:
     bool armed_ = false;
 };

@@ -48,13 +48,14 @@ QString UnservedDisplay() {
     return {};
 }
 
-// A copy of Qt's X11 platform plugin that needs a library nobody has, in a folder of its own:
-// found by Qt, and refused by the dynamic loader.
+// A copy of Qt's X11 platform plugin that needs a library nobody has, in the platforms folder of a
+// plugin folder of its own: found by Qt, and refused by the dynamic loader. Gives the plugin
+// folder.
 QString UnloadablePlugin(const QTemporaryDir& folder) {
     const QString original =
         QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so");
-    const QString copy = folder.filePath(QStringLiteral("libqxcb.so"));
-    if (!QFile::copy(original, copy))
+    const QString copy = folder.filePath(QStringLiteral("platforms/libqxcb.so"));
+    if (!QDir(folder.path()).mkpath(QStringLiteral("platforms")) || !QFile::copy(original, copy))
         return {};
     QProcess patch;
     patch.start(QStringLiteral("patchelf"),
@@ -122,9 +123,18 @@ void TestEndToEndStart::noWindowingSystem_data() {
     const QString unloadable = UnloadablePlugin(*plugins_);
     if (unloadable.isEmpty())
         qFatal("could not make an unloadable copy of the xcb plugin (is patchelf installed?)");
-    QTest::newRow("plugin found that cannot load")
+    // The line names the library the dynamic loader could not find, however Qt found the plugin.
+    QTest::newRow("plugin that cannot load, in QT_QPA_PLATFORM_PLUGIN_PATH")
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"),
-                       QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable,
+                       QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable +
+                           QStringLiteral("/platforms"),
+                       QStringLiteral("DISPLAY=") + unserved}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
+        << QStringList{"the Qt platform plugin \"xcb\" was found but could not be loaded",
+                       "libplixmissing.so.1"};
+    QTest::newRow("plugin that cannot load, in QT_PLUGIN_PATH")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                       QStringLiteral("QT_PLUGIN_PATH=") + unloadable,
                        QStringLiteral("DISPLAY=") + unserved}
         << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
         << QStringList{"the Qt platform plugin \"xcb\" was found but could not be loaded",
