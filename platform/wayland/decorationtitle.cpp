@@ -47,11 +47,19 @@ bool DecorationTitle::eventFilter(QObject* watched, QEvent* event) {
         handle_ = window_->windowHandle();
         handle_->installEventFilter(this);
     } else if (watched == handle_ && event->type() == QEvent::Expose) {
+        // The window's title as Qt gave it when it showed the window: the widget's, or the one
+        // Qt's -qwindowtitle option names for the first window.
+        if (!exactKnown_) {
+            exact_ = handle_->title();
+            exactKnown_ = true;
+        }
         // By the first expose the compositor has said who draws the title bar; it may say so
         // again later, and the window's frame margins follow.
         follow();
     } else if (watched == window_ && event->type() == QEvent::WindowTitleChange && handle_) {
         // QWidget::setWindowTitle() has just given QWindow the exact title.
+        exact_ = window_->windowTitle();
+        exactKnown_ = true;
         follow();
     }
     return false;
@@ -60,8 +68,7 @@ bool DecorationTitle::eventFilter(QObject* watched, QEvent* event) {
 void DecorationTitle::follow() {
     // Qt's own title bar is the only frame a Wayland client has.
     const bool qtDrawsTitleBar = !handle_->frameMargins().isNull();
-    const QString wanted =
-        qtDrawsTitleBar ? PlainForDecoration(window_->windowTitle()) : window_->windowTitle();
+    const QString wanted = qtDrawsTitleBar ? PlainForDecoration(exact_) : exact_;
     if (handle_->title() != wanted)
         handle_->setTitle(wanted);
 }

@@ -45,6 +45,8 @@ private:
 
     QWidget* window_;
     QWindow* handle_ = nullptr;
+    QString exact_; // the title the window shows, before any copy for the decoration
+    bool exactKnown_ = false;
 };
 
 } // namespace plix
