@@ -1,7 +1,9 @@
 #include "form1.h"
 
+#include "bodycss.h"
 #include "bodytag.h"
 #include "clipboard.h"
+#include "colorhistory.h"
 #include "colorlabel.h"
 #include "componenttext.h"
 #include "contrast.h"
@@ -14,8 +16,13 @@
 #include "pastedcolors.h"
 #include "program.h"
 #include "pushbutton.h"
+#include "readablecolor.h"
 #include "singleinstance.h"
+#include "stylesheetcolors.h"
 #include "vslider.h"
+
+#include <QAction>
+#include <QEvent>
 
 namespace plix {
 
@@ -25,8 +32,22 @@ bool AcceptsFieldText(const QString& text) {
     return IsFieldText(text.toStdString());
 }
 
+// A body tag or a lone color, else a style sheet's body colors, as a tag's would be.
 PastedColors ReadPasted(const QString& text) {
-    return ParsePastedColors(text.toStdString());
+    const std::string utf8 = text.toStdString();
+    PastedColors pasted = ParsePastedColors(utf8);
+    if (pasted.kind == PastedColors::Kind::None) {
+        if (const auto sheet = ParseStyleSheetColors(utf8)) {
+            pasted.kind = PastedColors::Kind::BodyTag;
+            pasted.groups = *sheet;
+        }
+    }
+    return pasted;
+}
+
+// Where each control stands for the history: a number of its own.
+int ControlNumber(int group, int component) {
+    return group * kComponentCount + component;
 }
 
 bool LoadsColors(const QString& text) {
@@ -59,8 +80,13 @@ Form1::Form1()
                     [this, group](const QString& text) { LoadPasted(group, text); });
             connect(slider, &VSlider::pasteTaken, this,
                     [this, group](const QString& text) { LoadPasted(group, text); });
+            slider->installEventFilter(this);
+            field->installEventFilter(this);
         }
     }
+    history_ = new ColorHistory(
+        CurrentBodyColors(), [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
+    AddCommands();
 
     connect(control<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
             &Form1::CopyClick);
@@ -95,6 +121,7 @@ Rgb Form1::GroupColor(int group) const {
 
 void Form1::SliderScroll(int group, int component) {
     RunPreview(group);
+    history_->changed(CurrentBodyColors());
     const int value = sliders_[group][component]->value();
     // Writing the field raises its change event, which assigns the same value back: a no-op.
     // Text the field already holds is left alone, caret and selection included.
@@ -134,19 +161,28 @@ void Form1::ShowContrastNotes() {
             group == 1 ? ContrastNote(fore, background) : LinkContrastNote(fore, background, text);
         foreLabels_[group]->setNote(QString::fromStdString(note));
     }
+    OfferReadableColors();
 }
 
 // A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
 // so the preview, the fields and the next Copy all follow from them.
 void Form1::LoadPasted(int group, const QString& text) {
     const PastedColors pasted = ReadPasted(text);
+    // However many groups it loads, a paste is one step to undo.
+    history_->begin(ColorHistory::Gesture::Load);
     if (pasted.kind == PastedColors::Kind::OneColor) {
         LoadGroupColor(group, pasted.color);
-        return;
+    } else {
+        for (int g = 0; g < kGroupCount; ++g)
+            if (pasted.groups[g])
+                LoadGroupColor(g, *pasted.groups[g]);
     }
-    for (int g = 0; g < kGroupCount; ++g)
-        if (pasted.groups[g])
-            LoadGroupColor(g, *pasted.groups[g]);
+    history_->end(ColorHistory::Gesture::Load);
+}
+
+void Form1::LoadBodyColors(const BodyColors& colors) {
+    for (int group = 0; group < kGroupCount; ++group)
+        LoadGroupColor(group, colors[group]);
 }
 
 void Form1::LoadGroupColor(int group, const Rgb& color) {
@@ -187,6 +223,125 @@ void Form1::ShowForeColorOfGroup(int group) {
 
 void Form1::CopyClick() {
     ReplaceClipboardText(QString::fromStdString(BuildBodyTag(CurrentBodyColors())));
+}
+
+void Form1::CopyCssClick() {
+    ReplaceClipboardText(QString::fromStdString(BuildBodyCss(CurrentBodyColors())));
+}
+
+// The commands every control of the window reaches by its keys, and its controls' menus: undo and
+// redo everywhere, Copy as CSS on the Copy to Clipboard button, the nearest color that reads on
+// the preview labels.
+void Form1::AddCommands() {
+    QAction* undo = history_->undoAction();
+    QAction* redo = history_->redoAction();
+    undo->setShortcuts(QKeySequence::Undo);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    auto* copyTag = new QAction(this);
+    copyTag->setShortcuts(QKeySequence::Copy);
+    connect(copyTag, &QAction::triggered, this, &Form1::CopyClick);
+    auto* copyCss = new QAction(tr("Copy as &CSS"), this);
+    copyCss->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyCss, &QAction::triggered, this, &Form1::CopyCssClick);
+    const QKeySequence readableKey(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    auto* readable = new QAction(this);
+    readable->setShortcut(readableKey);
+    connect(readable, &QAction::triggered, this, [this] { MoveToReadableColor(FocusedGroup()); });
+    for (QAction* action : {undo, redo, copyTag, copyCss, readable}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    auto* copy = control<PushButton>(QStringLiteral("copy"));
+    copy->setContextMenuPolicy(Qt::ActionsContextMenu);
+    copy->addAction(copyCss);
+    for (int group = 0; group < kGroupCount; ++group) {
+        for (int component = 0; component < kComponentCount; ++component) {
+            VSlider* slider = sliders_[group][component];
+            slider->setContextMenuPolicy(Qt::ActionsContextMenu);
+            slider->addActions({undo, redo});
+            fields_[group][component]->setUndoActions(undo, redo);
+        }
+        ColorLabel* label = foreLabels_[group];
+        if (!label)
+            continue;
+        // The label's own entry shows the window's key for it; the label never has the focus,
+        // so the key acts through the window's action alone.
+        readableActions_[group] = new QAction(tr("Nearest Color Meeting &AA"), label);
+        readableActions_[group]->setShortcut(readableKey);
+        readableActions_[group]->setShortcutContext(Qt::WidgetShortcut);
+        connect(readableActions_[group], &QAction::triggered, this,
+                [this, group] { MoveToReadableColor(group); });
+        label->setContextMenuPolicy(Qt::ActionsContextMenu);
+        label->addActions({undo, redo, readableActions_[group]});
+    }
+    OfferReadableColors();
+}
+
+int Form1::FocusedGroup() const {
+    const QWidget* focused = focusWidget();
+    for (int group = 0; group < kGroupCount; ++group)
+        for (int component = 0; component < kComponentCount; ++component)
+            if (focused == sliders_[group][component] || focused == fields_[group][component])
+                return group;
+    return -1;
+}
+
+void Form1::MoveToReadableColor(int group) {
+    if (group < 1 || group >= kGroupCount)
+        return;
+    const std::optional<Rgb> text = group == 1 ? std::nullopt : std::optional<Rgb>(GroupColor(1));
+    const std::optional<Rgb> nearest = NearestReadableColor(GroupColor(group), GroupColor(0), text);
+    if (!nearest)
+        return;
+    history_->begin(ColorHistory::Gesture::Load);
+    LoadGroupColor(group, *nearest);
+    history_->end(ColorHistory::Gesture::Load);
+}
+
+// Offered only where the label's color does not yet read at AA on the background.
+void Form1::OfferReadableColors() {
+    const Rgb background = GroupColor(0);
+    for (int group = 1; group < kGroupCount; ++group)
+        if (readableActions_[group])
+            readableActions_[group]->setVisible(
+                ContrastHundredths(ContrastRatio(GroupColor(group), background)) < kNormalTextAA);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    using Gesture = ColorHistory::Gesture;
+    for (int group = 0; group < kGroupCount; ++group) {
+        for (int component = 0; component < kComponentCount; ++component) {
+            const int number = ControlNumber(group, component);
+            if (watched == sliders_[group][component]) {
+                switch (event->type()) {
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick:
+                    history_->begin(Gesture::Pointer, number);
+                    break;
+                case QEvent::MouseButtonRelease:
+                    history_->end(Gesture::Pointer, number);
+                    break;
+                case QEvent::KeyPress:
+                case QEvent::Wheel:
+                    history_->begin(Gesture::Keys, number);
+                    break;
+                default:
+                    break;
+                }
+                return false;
+            }
+            if (watched == fields_[group][component]) {
+                if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+                    history_->begin(Gesture::Field, number);
+                else if (event->type() == QEvent::FocusOut)
+                    history_->end(Gesture::Field, number);
+                return false;
+            }
+        }
+    }
+    return FixedWindow::eventFilter(watched, event);
 }
 
 void Form1::ExitClick() {

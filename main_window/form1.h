@@ -5,10 +5,13 @@
 
 #include <QPointer>
 
+class QAction;
+
 #include <array>
 
 namespace plix {
 
+class ColorHistory;
 class ColorLabel;
 class Form2;
 class Form3;
@@ -28,6 +31,10 @@ public:
     // The five colors as the sliders hold them, in tag order.
     BodyColors CurrentBodyColors() const;
 
+protected:
+    // Tells the history which gesture each change of a slider or field belongs to.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SliderScroll(int group, int component);
     void SliderChange(int group, int component);
@@ -44,6 +51,14 @@ private:
 
     void LoadPasted(int group, const QString& text);
     void LoadGroupColor(int group, const Rgb& color);
+    void LoadBodyColors(const BodyColors& colors);
+
+    void AddCommands();
+    void CopyCssClick();
+    // The group of the control that has the focus, where it is one of a group's.
+    int FocusedGroup() const;
+    void MoveToReadableColor(int group);
+    void OfferReadableColors();
 
     void CopyClick();
     void ExitClick();
@@ -57,6 +72,9 @@ private:
     // Each group's preview label, by group: txtcolor .. txtcolor4; none for the background,
     // which fills them all.
     std::array<ColorLabel*, kGroupCount> foreLabels_{};
+    // For each group with a preview label, the label's offer of the nearest color that reads.
+    std::array<QAction*, kGroupCount> readableActions_{};
+    ColorHistory* history_ = nullptr;
     QPointer<Form3> help_;
     QPointer<Form2> about_;
 };

@@ -1,5 +1,6 @@
 #include "numberfield.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -71,7 +72,35 @@ void NumberField::pasteFromClipboard() {
         paste();
 }
 
+void NumberField::setUndoActions(QAction* undo, QAction* redo) {
+    undo_ = undo;
+    redo_ = redo;
+}
+
+bool NumberField::leftToWindow(const QKeyEvent* event) const {
+    if (!undo_)
+        return false;
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           (event->matches(QKeySequence::Copy) && !hasSelectedText());
+}
+
+bool NumberField::event(QEvent* event) {
+    // QLineEdit claims these keys before the window's shortcuts see them.
+    if (event->type() == QEvent::ShortcutOverride && leftToWindow(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void NumberField::keyPressEvent(QKeyEvent* event) {
+    if (leftToWindow(event)) {
+        event->ignore();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         // As QLineEdit reads it: on X11, Ctrl+Shift+Insert pastes the selection.
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -93,11 +122,19 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     // menu's entries, so Paste is known by that connection, never by its translated caption,
     // and given the field's own paste instead. Qt 6.4 connects it by the slot's signature,
     // later releases by the member function.
+    // Its Undo and Redo, known the same way, give way to the window's.
     for (QAction* action : menu->actions()) {
         if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
             disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
             connect(action, &QAction::triggered, this, &NumberField::pasteFromClipboard);
-            break;
+        } else if (undo_ && (disconnect(action, &QAction::triggered, this, &QLineEdit::undo) ||
+                             disconnect(action, SIGNAL(triggered()), this, SLOT(undo())))) {
+            menu->insertAction(action, undo_);
+            menu->removeAction(action);
+        } else if (redo_ && (disconnect(action, &QAction::triggered, this, &QLineEdit::redo) ||
+                             disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))) {
+            menu->insertAction(action, redo_);
+            menu->removeAction(action);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -25,6 +25,10 @@ public:
     // typed text is.
     void setPasteFilter(Acceptor takes) { pasteFilter_ = takes; }
 
+    // The window's own undo and redo, which stand in for the field's undo of its text: in its
+    // context menu and for its keys. Ctrl+C with no text selected is left to the window too.
+    void setUndoActions(QAction* undo, QAction* redo);
+
     // Writes the text as a program does. Text equal to what the field holds leaves the caret
     // and any selection where the user put them; other text puts the caret at the end.
     void assign(const QString& text);
@@ -36,6 +40,7 @@ signals:
     void pasteTaken(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +55,11 @@ private:
     // Whether a drop of the text at that place would be taken or kept, rather than refused.
     bool wouldKeepDrop(const QString& text, QPoint at);
 
+    // Whether a key belongs to the window rather than to the line edit.
+    bool leftToWindow(const QKeyEvent* event) const;
+
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     int maxTextLength_ = 32767;
     Acceptor acceptor_ = nullptr;
     Acceptor pasteFilter_ = nullptr;
