@@ -1,26 +1,33 @@
-// The real program under a headless weston, which, like GNOME's compositor, leaves title bars to
-// its clients: Qt draws its own, and each window's title must show there as it is, markup-like
-// "<body>" included. Weston takes no input from outside; the buttons that open Help and About
-// are pressed through the accessibility bus, and the titles are read off weston's screenshots.
+// The real program on a desktop that, like GNOME's compositor, leaves title bars to its clients
+// (a headless weston, as PLIX_E2E_DESKTOP chooses): Qt draws its own, and each window's title
+// must show there as it is, markup-like "<body>" included. Such a desktop need take no input
+// from outside; the buttons that open Help and About are pressed through the accessibility bus,
+// and the titles are read off pictures of the whole output.
 #include "accessibilitybus.h"
-#include "desktop.h"
+#include "desktopdriver.h"
 #include "desktopenvironment.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
-#include "waylanddesktop.h"
+#include "programfacts.h"
 
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTest>
 #include <QVersionNumber>
 
+#include <cmath>
+
 using plix::e2e::AccessibilityBus;
+using plix::e2e::DesktopDriver;
 using plix::e2e::LayoutWindow;
 using plix::e2e::WaitUntil;
-using plix::e2e::WaylandDesktop;
 
+using plix::e2e::kAboutPlace;
 using plix::e2e::kAboutTitle;
+using plix::e2e::kApplicationName;
+using plix::e2e::kHelpPlace;
 using plix::e2e::kHelpTitle;
+using plix::e2e::kMainPlace;
 using plix::e2e::kMainTitle;
 
 namespace {
@@ -35,11 +42,6 @@ constexpr int kFrameSide = 3;
 constexpr int kTitleBarHeight = 30;
 constexpr int kIconEnd = 3 + 5 + 22 + 5;
 constexpr int kButtonsWidth = 3 * 18 + 2 * 5 + 8 + 5;
-
-int Scale() {
-    const int scale = qEnvironmentVariableIntValue("PLIX_WAYLAND_SCALE");
-    return scale > 0 ? scale : 1;
-}
 
 // The smallest rectangle holding every pixel that differs between the two pictures.
 QRect Changed(const QImage& before, const QImage& after) {
@@ -77,7 +79,7 @@ int TitleInkWidth(const QImage& shot, QRect frame, int scale) {
 
 } // namespace
 
-class TestEndToEndWeston : public QObject {
+class TestEndToEndTitleBars : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,42 +96,47 @@ private:
     // Waits until two screenshots in a row agree, and gives the last.
     QImage settledScreenshot() const;
 
-    std::unique_ptr<WaylandDesktop> desktop_;
+    // The desktop's scale: weston's output takes whole ones only.
+    int scale() const { return int(std::lround(desktop_->scale())); }
+
+    std::unique_ptr<DesktopDriver> desktop_;
     AccessibilityBus bus_;
 };
 
-void TestEndToEndWeston::init() {
-    desktop_ = std::make_unique<WaylandDesktop>(WaylandDesktop::Compositor::Weston, Scale());
+void TestEndToEndTitleBars::init() {
+    desktop_ = DesktopDriver::FromEnvironment();
+    if (!desktop_->can(DesktopDriver::Capability::ClientTitleBars))
+        QSKIP("This desktop draws the title bars itself");
     QVERIFY2(desktop_->start(), "the compositor starts");
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
     desktop_->startProgram(environment);
 }
 
-void TestEndToEndWeston::cleanup() {
+void TestEndToEndTitleBars::cleanup() {
     desktop_.reset();
 }
 
-QImage TestEndToEndWeston::settledScreenshot() const {
-    return plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+QImage TestEndToEndTitleBars::settledScreenshot() const {
+    return plix::e2e::WaitForSettledPicture([&] { return desktop_->grabScreen(); },
                                             [](const QImage&) { return true; }, 10000);
 }
 
-void TestEndToEndWeston::titlesInQtsOwnTitleBar_data() {
+void TestEndToEndTitleBars::titlesInQtsOwnTitleBar_data() {
     QTest::addColumn<QString>("button"); // the main window's button that opens it, if any
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("client");
-    QTest::newRow("main window") << QString() << kMainTitle << QSize(601, 274);
-    QTest::newRow("Help") << QStringLiteral("Help") << kHelpTitle << QSize(289, 285);
-    QTest::newRow("About") << QStringLiteral("about") << kAboutTitle << QSize(461, 250);
+    QTest::newRow("main window") << QString() << kMainTitle << kMainPlace.size();
+    QTest::newRow("Help") << QStringLiteral("Help") << kHelpTitle << kHelpPlace.size();
+    QTest::newRow("About") << QStringLiteral("about") << kAboutTitle << kAboutPlace.size();
 }
 
-void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
+void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QSize, client);
-    const int scale = Scale();
-    const QString application = QStringLiteral("plix-body");
+    const int scale = this->scale();
+    const QString application = kApplicationName;
     const auto copy =
         bus_.waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
     QVERIFY2(copy, "the main window is on the accessibility bus");
@@ -151,17 +158,17 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     // has come up again and the new window is painted, only the new window differs. A busy
     // machine may show the button still down, or the window half drawn, for a while.
     QRect frame;
-    shot = plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+    shot = plix::e2e::WaitForSettledPicture([&] { return desktop_->grabScreen(); },
                                             [&](const QImage& picture) {
                                                 frame = Changed(before, picture);
                                                 return frame.size() == framed;
                                             },
                                             10000);
     if (shot.isNull())
-        plix::e2e::KeepForLooking(desktop_->screenshot(),
-                                  QStringLiteral("weston %1 at %2x, unsettled")
-                                      .arg(QString::fromLatin1(QTest::currentDataTag()))
-                                      .arg(scale));
+        plix::e2e::KeepForLooking(
+            desktop_->grabScreen(),
+            QStringLiteral("%1 %2, unsettled")
+                .arg(desktop_->name(), QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY2(
         !shot.isNull(),
         qPrintable(
@@ -171,9 +178,8 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
     const int expected = QFontMetrics(font).tightBoundingRect(title).width();
     const int ink = TitleInkWidth(shot, frame, scale);
     plix::e2e::KeepForLooking(shot.copy(frame),
-                              QStringLiteral("weston %1 at %2x")
-                                  .arg(QString::fromLatin1(QTest::currentDataTag()))
-                                  .arg(scale));
+                              QStringLiteral("%1 %2").arg(
+                                  desktop_->name(), QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY2(std::abs(ink - expected) <= 3,
              qPrintable(QStringLiteral("the title's ink is %1 pixels wide; \"%2\" takes %3")
                             .arg(ink)
@@ -181,12 +187,12 @@ void TestEndToEndWeston::titlesInQtsOwnTitleBar() {
                             .arg(expected)));
 }
 
-QImage TestEndToEndWeston::mainWindowPicture() const {
+QImage TestEndToEndTitleBars::mainWindowPicture() const {
     const QSize framed =
-        (QSize(601, 274) + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * Scale();
+        (kMainPlace.size() + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale();
     QRect frame;
     const QImage shot =
-        plix::e2e::WaitForSettledPicture([&] { return desktop_->screenshot(); },
+        plix::e2e::WaitForSettledPicture([&] { return desktop_->grabScreen(); },
                                          [&](const QImage& picture) {
                                              QImage background(picture.size(), picture.format());
                                              background.fill(kBackground);
@@ -199,7 +205,7 @@ QImage TestEndToEndWeston::mainWindowPicture() const {
 
 // Qt draws the title bar here. From Qt 6.8 it does so in software and loads no GL; on every
 // release the window, title bar and all, is drawn as it is with every installed face.
-void TestEndToEndWeston::noGlAndTheSamePixels() {
+void TestEndToEndTitleBars::noGlAndTheSamePixels() {
     if (QLibraryInfo::version() >= QVersionNumber(6, 8, 0))
         QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()),
                  QStringList());
@@ -214,11 +220,11 @@ void TestEndToEndWeston::noGlAndTheSamePixels() {
     AccessibilityBus::SwitchOnIn(everyFace);
     desktop_->startProgram(everyFace);
     const QImage everything = mainWindowPicture();
-    plix::e2e::KeepForLooking(drawn, QStringLiteral("weston drawn faces at %1x").arg(Scale()));
-    plix::e2e::KeepForLooking(everything, QStringLiteral("weston every face at %1x").arg(Scale()));
+    plix::e2e::KeepForLooking(drawn, desktop_->name() + QStringLiteral(" drawn faces"));
+    plix::e2e::KeepForLooking(everything, desktop_->name() + QStringLiteral(" every face"));
     QVERIFY2(!everything.isNull(), "the main window settles");
     QVERIFY(drawn == everything);
 }
 
-QTEST_MAIN(TestEndToEndWeston)
-#include "tst_e2e_weston.moc"
+QTEST_MAIN(TestEndToEndTitleBars)
+#include "tst_e2e_titlebars.moc"
