@@ -295,6 +295,42 @@ void SwayDesktop::parkPointer() {
     pointerTo({WaylandCompositor::kOutput.width() - 1, WaylandCompositor::kOutput.height() - 1});
 }
 
+void SwayDesktop::perform(qint64 window, const QList<Gesture>& gestures) {
+    const QPoint client = find(window).client.topLeft();
+    QStringList pointer;
+    QString keys;
+    const auto at = [&](QPoint place) {
+        const QPoint onOutput = client + place;
+        return QStringLiteral("seat - cursor set %1 %2").arg(onOutput.x()).arg(onOutput.y());
+    };
+    // Each run goes out before one of the other kind, so that the order holds.
+    const auto flushPointer = [&] {
+        if (!pointer.isEmpty())
+            swayCommand(pointer.join(QStringLiteral(", ")));
+        pointer.clear();
+    };
+    const auto flushKeys = [&] {
+        if (!keys.isEmpty())
+            key(keys);
+        keys.clear();
+    };
+    for (const Gesture& gesture : gestures) {
+        if (gesture.kind == Gesture::Kind::Keys) {
+            flushPointer();
+            keys += u' ' + gesture.keys;
+            continue;
+        }
+        flushKeys();
+        pointer << at(gesture.at) << QStringLiteral("seat - cursor press button1");
+        if (gesture.kind == Gesture::Kind::Drag)
+            pointer << at(gesture.to);
+        pointer << QStringLiteral("seat - cursor release button1");
+    }
+    flushPointer();
+    flushKeys();
+    parkPointer();
+}
+
 QString SwayDesktop::clipboardText() const {
     return QString::fromUtf8(ReadSelection(clientEnvironment(), {QStringLiteral("--no-newline")}));
 }

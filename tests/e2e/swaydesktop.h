@@ -55,6 +55,8 @@ public:
     void press() override;
     void release() override;
     void parkPointer() override;
+    // The pointer's part in one sway command, the keys' in one wtype each run of them.
+    void perform(qint64 window, const QList<Gesture>& gestures) override;
 
     QString clipboardText() const override;
     bool offerClipboardText(const QString& text) override;
