@@ -66,6 +66,11 @@ void DesktopDriver::perform(qint64 window, const QList<Gesture>& gestures) {
     }
 }
 
+QImage DesktopDriver::pictureOfWindow(const QString& title, QSize) const {
+    const qint64 window = waitForWindow(title);
+    return window && waitForPainted(window) ? grabScreen() : QImage();
+}
+
 void DesktopDriver::cannot(const char* what) const {
     qFatal("%s cannot %s; the test must ask can() first", qPrintable(name()), what);
 }

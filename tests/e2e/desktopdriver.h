@@ -94,6 +94,11 @@ public:
 
     // The whole screen or output as the desktop shows it, in device pixels.
     virtual QImage grabScreen() const = 0;
+    // The program's window of this title and client size as the desktop shows it, frame and
+    // title bar with it, once it is painted and two looks in a row agree; null when it never is.
+    // Where windows open at the same place at each start, that is the whole screen; where they
+    // may open anywhere, the window is cut from it.
+    virtual QImage pictureOfWindow(const QString& title, QSize client) const;
 
     // DriveFromOutside: windows.
     // The program's window with exactly this title, once it has its size; 0 when none appears

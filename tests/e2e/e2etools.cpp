@@ -46,6 +46,15 @@ bool ShowsMoreThanOneColor(const QImage& picture) {
     return false;
 }
 
+QRect ChangedArea(const QImage& before, const QImage& after) {
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
 QByteArray SmallPngPicture() {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);

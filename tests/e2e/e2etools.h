@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,8 @@ QImage WaitForSettledPicture(const std::function<QImage()>& take,
                              const std::function<bool(const QImage&)>& accept, int milliseconds);
 // Whether a picture shows more than one color: a window not yet painted shows one.
 bool ShowsMoreThanOneColor(const QImage& picture);
+// The smallest rectangle holding every pixel that differs between the two pictures.
+QRect ChangedArea(const QImage& before, const QImage& after);
 // A small PNG picture, as an image editor would put on the clipboard.
 QByteArray SmallPngPicture();
 

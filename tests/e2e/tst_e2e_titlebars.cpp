@@ -2,25 +2,24 @@
 // (a headless weston, as PLIX_E2E_DESKTOP chooses): Qt draws its own, and each window's title
 // must show there as it is, markup-like "<body>" included. Such a desktop need take no input
 // from outside; the buttons that open Help and About are pressed through the accessibility bus,
-// and the titles are read off pictures of the whole output.
+// and the titles are read off pictures of the whole output. That the windows draw the same
+// pixels there with every installed face is tst_e2e_wayland's business.
 #include "accessibilitybus.h"
 #include "desktopdriver.h"
-#include "desktopenvironment.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
 #include "programfacts.h"
+#include "qttitlebar.h"
 
 #include <QFontMetrics>
-#include <QLibraryInfo>
 #include <QTest>
-#include <QVersionNumber>
 
 #include <cmath>
 
 using plix::e2e::AccessibilityBus;
 using plix::e2e::DesktopDriver;
 using plix::e2e::LayoutWindow;
-using plix::e2e::WaitUntil;
+using plix::e2e::QtTitleBar;
 
 using plix::e2e::kAboutPlace;
 using plix::e2e::kAboutTitle;
@@ -32,27 +31,6 @@ using plix::e2e::kMainTitle;
 
 namespace {
 
-// Weston's background as the test sets it (0xff204060).
-const QColor kBackground(0x20, 0x40, 0x60);
-
-// Qt's own title bar: its margins around the client area, the space its icon takes at the left
-// and its three buttons at the right, in logical pixels. The title is centred over the whole
-// bar and clipped to what lies between.
-constexpr int kFrameSide = 3;
-constexpr int kTitleBarHeight = 30;
-constexpr int kIconEnd = 3 + 5 + 22 + 5;
-constexpr int kButtonsWidth = 3 * 18 + 2 * 5 + 8 + 5;
-
-// The smallest rectangle holding every pixel that differs between the two pictures.
-QRect Changed(const QImage& before, const QImage& after) {
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
 bool Differs(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                std::abs(a.blue() - b.blue()) >
@@ -62,12 +40,13 @@ bool Differs(QColor a, QColor b) {
 // The width in logical pixels of the ink in a window's title bar between its icon and its
 // buttons; the window's frame is given in device pixels.
 int TitleInkWidth(const QImage& shot, QRect frame, int scale) {
-    const int left = frame.left() + kIconEnd * scale;
-    const int right = frame.right() - kButtonsWidth * scale;
+    const int left = frame.left() + QtTitleBar::kIconEnd * scale;
+    const int right = frame.right() - QtTitleBar::kButtonsWidth * scale;
     const QColor bar = shot.pixelColor(left, frame.top() + 2 * scale);
     int first = -1, last = -1;
     for (int x = left; x <= right; ++x)
-        for (int y = frame.top() + 2 * scale; y < frame.top() + (kTitleBarHeight - 2) * scale; ++y)
+        for (int y = frame.top() + 2 * scale; y < frame.top() + (QtTitleBar::kHeight - 2) * scale;
+             ++y)
             if (Differs(shot.pixelColor(x, y), bar)) {
                 if (first < 0)
                     first = x;
@@ -88,11 +67,8 @@ private slots:
     void cleanup();
     void titlesInQtsOwnTitleBar_data();
     void titlesInQtsOwnTitleBar();
-    void noGlAndTheSamePixels();
 
 private:
-    // The main window alone on the screen, frame and Qt's title bar with it, once settled.
-    QImage mainWindowPicture() const;
     // Waits until two screenshots in a row agree, and gives the last.
     QImage settledScreenshot() const;
 
@@ -101,6 +77,7 @@ private:
 
     std::unique_ptr<DesktopDriver> desktop_;
     AccessibilityBus bus_;
+    QImage bare_; // the desktop before the program's first window
 };
 
 void TestEndToEndTitleBars::init() {
@@ -108,6 +85,8 @@ void TestEndToEndTitleBars::init() {
     if (!desktop_->can(DesktopDriver::Capability::ClientTitleBars))
         QSKIP("This desktop draws the title bars itself");
     QVERIFY2(desktop_->start(), "the compositor starts");
+    bare_ = settledScreenshot();
+    QVERIFY(!bare_.isNull());
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
     desktop_->startProgram(environment);
@@ -140,12 +119,11 @@ void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
     const auto copy =
         bus_.waitForObject(application, plix::e2e::AccessibleNameOf(LayoutWindow::Main, "copy"));
     QVERIFY2(copy, "the main window is on the accessibility bus");
-    const QSize framed = (client + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale;
+    const QSize framed = QtTitleBar::Framed(client) * scale;
     QImage shot = settledScreenshot();
     QVERIFY(!shot.isNull());
-    // Alone on the screen, the main window is all that is not background.
-    QImage before(shot.size(), shot.format());
-    before.fill(kBackground);
+    // Alone on the screen, the main window is all that differs from the bare desktop.
+    QImage before = bare_;
     if (!button.isEmpty()) {
         // The main window as it stands before the button is pressed.
         before = shot;
@@ -160,7 +138,7 @@ void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
     QRect frame;
     shot = plix::e2e::WaitForSettledPicture([&] { return desktop_->grabScreen(); },
                                             [&](const QImage& picture) {
-                                                frame = Changed(before, picture);
+                                                frame = plix::e2e::ChangedArea(before, picture);
                                                 return frame.size() == framed;
                                             },
                                             10000);
@@ -185,45 +163,6 @@ void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
                             .arg(ink)
                             .arg(title)
                             .arg(expected)));
-}
-
-QImage TestEndToEndTitleBars::mainWindowPicture() const {
-    const QSize framed =
-        (kMainPlace.size() + QSize(2 * kFrameSide, kTitleBarHeight + kFrameSide)) * scale();
-    QRect frame;
-    const QImage shot =
-        plix::e2e::WaitForSettledPicture([&] { return desktop_->grabScreen(); },
-                                         [&](const QImage& picture) {
-                                             QImage background(picture.size(), picture.format());
-                                             background.fill(kBackground);
-                                             frame = Changed(background, picture);
-                                             return frame.size() == framed;
-                                         },
-                                         10000);
-    return shot.isNull() ? QImage() : shot.copy(frame);
-}
-
-// Qt draws the title bar here. From Qt 6.8 it does so in software and loads no GL; on every
-// release the window, title bar and all, is drawn as it is with every installed face.
-void TestEndToEndTitleBars::noGlAndTheSamePixels() {
-    if (QLibraryInfo::version() >= QVersionNumber(6, 8, 0))
-        QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()),
-                 QStringList());
-    const QImage drawn = mainWindowPicture();
-    QVERIFY2(!drawn.isNull(), "the main window settles");
-
-    desktop_->program().kill();
-    QVERIFY(desktop_->waitForProgramExit());
-    const plix::test::DesktopEnvironment plain(QStringLiteral("plain"));
-    plain.letEveryFaceThrough();
-    QProcessEnvironment everyFace = plain.applyTo({});
-    AccessibilityBus::SwitchOnIn(everyFace);
-    desktop_->startProgram(everyFace);
-    const QImage everything = mainWindowPicture();
-    plix::e2e::KeepForLooking(drawn, desktop_->name() + QStringLiteral(" drawn faces"));
-    plix::e2e::KeepForLooking(everything, desktop_->name() + QStringLiteral(" every face"));
-    QVERIFY2(!everything.isNull(), "the main window settles");
-    QVERIFY(drawn == everything);
 }
 
 QTEST_MAIN(TestEndToEndTitleBars)

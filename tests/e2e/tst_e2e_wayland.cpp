@@ -1,14 +1,16 @@
-// The real program as a native Wayland client of a headless sway, at the output scale
-// PLIX_WAYLAND_SCALE gives: what only a Wayland compositor shows. The window names its desktop
-// entry, keeps its size when the compositor asks for another, and, drawn in software, loads no GL
-// and draws what it drew with Qt's EGL set up and every installed face. What a person does with
-// it, on every desktop, is in tst_e2e_scenarios.
+// The real program as a native Wayland client of a headless compositor (sway, or weston, which
+// leaves title bars to its clients), at the output scale PLIX_WAYLAND_SCALE gives: what only a
+// Wayland compositor shows. The window names its desktop entry, keeps its size when the
+// compositor asks for another, and, drawn in software, loads no GL and draws what it drew with
+// Qt's EGL set up and every installed face. What a person does with it, on every desktop, is in
+// tst_e2e_scenarios.
 #include "desktopdriver.h"
 #include "desktopenvironment.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
 #include "mainwindowsteps.h"
 #include "programfacts.h"
+#include "qttitlebar.h"
 
 #include <QLibraryInfo>
 #include <QTest>
@@ -17,6 +19,7 @@
 using plix::e2e::DesktopDriver;
 using plix::e2e::LayoutWindow;
 using plix::e2e::MiddleOf;
+using plix::e2e::QtTitleBar;
 using plix::e2e::WaitUntil;
 
 using plix::test::DesktopEnvironment;
@@ -65,6 +68,9 @@ void TestEndToEndWayland::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the compositor starts");
     desktop_->startProgram();
+    main_ = 0;
+    if (!desktop_->can(Capability::DriveFromOutside))
+        return;
     main_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY2(main_, "the main window appears");
     QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
@@ -120,12 +126,14 @@ void TestEndToEndWayland::noGlAndTheSamePixels_data() {
 }
 
 // On each desktop, a native client that draws in software loads no GL, and draws what it drew
-// when Qt set up EGL and had every installed face: the whole output, the compositor's title bar
-// with it, the same.
+// when Qt set up EGL and had every installed face: the window, its title bar with it, the same.
+// Where the compositor leaves title bars to Qt, Qt draws them with EGL before its release 6.8,
+// and in software from then on.
 void TestEndToEndWayland::noGlAndTheSamePixels() {
     QFETCH(QString, environment);
     const DesktopEnvironment desktopEnvironment(environment);
     const QProcessEnvironment desktop = desktopEnvironment.applyTo({});
+    const bool qtSetsUpEgl = QLibraryInfo::version() < QVersionNumber(6, 8, 0);
     const auto look = [&](const QProcessEnvironment& variables, const QString& name) {
         // Ended, not closed: how it closes is another test's business.
         desktop_->program().kill();
@@ -133,16 +141,16 @@ void TestEndToEndWayland::noGlAndTheSamePixels() {
             QVERIFY(desktop_->waitForProgramExit());
         }();
         desktop_->startProgram(variables);
-        main_ = desktop_->waitForWindow(kMainTitle);
-        const QImage picture =
-            main_ && desktop_->waitForPainted(main_) ? desktop_->grabScreen() : QImage();
+        const QImage picture = desktop_->pictureOfWindow(kMainTitle, kMainPlace.size());
         plix::e2e::KeepForLooking(
             picture, QStringLiteral("%1 %2 %3").arg(desktop_->name(), environment, name));
         return picture;
     };
     const QImage drawn = look(desktop, QStringLiteral("no GL"));
     QVERIFY2(!drawn.isNull(), "the main window is painted");
-    QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()), QStringList());
+    if (!(qtSetsUpEgl && desktop_->can(Capability::ClientTitleBars)))
+        QCOMPARE(plix::e2e::GlImplementationsLoaded(desktop_->program().processId()),
+                 QStringList());
 
     // The user's own choice of Qt's variable is left alone: Qt sets up its title bars, and
     // with them EGL, where its release does so.
@@ -151,8 +159,22 @@ void TestEndToEndWayland::noGlAndTheSamePixels() {
     desktopEnvironment.letEveryFaceThrough();
     const QImage everything = look(asQtIs, QStringLiteral("EGL, every face"));
     QVERIFY2(!everything.isNull(), "the main window is painted");
-    if (QLibraryInfo::version() < QVersionNumber(6, 8, 0))
+    if (qtSetsUpEgl)
         QVERIFY(!plix::e2e::GlImplementationsLoaded(desktop_->program().processId()).isEmpty());
+    // A known fault: where Qt draws the title bar under qt6ct, the title's face and size follow
+    // the faces the program lets fontconfig find, so the title differs from the one drawn with
+    // every face. The window below its title bar must agree all the same; the title bar is
+    // marked as failing where it differs, so that a Qt release without the fault passes.
+    if (desktop_->can(Capability::ClientTitleBars) &&
+        desktop.value(QStringLiteral("QT_QPA_PLATFORMTHEME")) == QLatin1String("qt6ct")) {
+        QCOMPARE(drawn.size(), everything.size());
+        const int bar = QtTitleBar::kHeight * qRound(desktop_->scale());
+        const QRect belowBar(0, bar, drawn.width(), drawn.height() - bar);
+        QVERIFY(drawn.copy(belowBar) == everything.copy(belowBar));
+        if (drawn != everything)
+            QEXPECT_FAIL("", "Qt's title bar under qt6ct changes with the faces fontconfig finds",
+                         Continue);
+    }
     QVERIFY(drawn == everything);
 }
 

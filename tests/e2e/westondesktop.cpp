@@ -1,11 +1,22 @@
 #include "westondesktop.h"
 
+#include "e2etools.h"
+#include "qttitlebar.h"
+
+#include <QColor>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cmath>
 
 namespace plix::e2e {
+
+namespace {
+
+// A plain background, so that windows stand out on the pictures.
+constexpr QRgb kBackground = 0xff204060;
+
+} // namespace
 
 bool WestonDesktop::start() {
     if (scale_ != std::floor(scale_)) {
@@ -14,15 +25,17 @@ bool WestonDesktop::start() {
     }
     if (!compositor_.prepare())
         return false;
-    // A plain background, so that windows stand out on the pictures, and no animations: the
-    // desktop's fade-in at start goes on for a while in steps too small for two pictures in a
-    // row to tell apart, so a picture could settle while the desktop was still a shade dark.
+    // No animations: the desktop's fade-in at start goes on for a while in steps too small for
+    // two pictures in a row to tell apart, so a picture could settle while the desktop was still
+    // a shade dark.
     const QString config = compositor_.writeFile(
         QStringLiteral("weston.ini"),
-        "[core]\nidle-time=0\n"
-        "[shell]\nbackground-image=\nbackground-color=0xff204060\npanel-position=none\n"
-        "animation=none\nclose-animation=none\nstartup-animation=none\n"
-        "focus-animation=none\n");
+        QStringLiteral("[core]\nidle-time=0\n"
+                       "[shell]\nbackground-image=\nbackground-color=0x%1\npanel-position=none\n"
+                       "animation=none\nclose-animation=none\nstartup-animation=none\n"
+                       "focus-animation=none\n")
+            .arg(kBackground, 8, 16, QLatin1Char('0'))
+            .toUtf8());
     if (config.isEmpty())
         return false;
     const QString socket = compositor_.folder() + QStringLiteral("/wayland-plix");
@@ -51,6 +64,21 @@ QImage WestonDesktop::grabScreen() const {
     if (pictures.isEmpty())
         qFatal("weston-screenshooter wrote no picture");
     return QImage(shots.filePath(pictures.first()));
+}
+
+QImage WestonDesktop::pictureOfWindow(const QString&, QSize client) const {
+    const QSize framed = QtTitleBar::Framed(client) * int(scale_);
+    QRect frame;
+    const QImage shot =
+        WaitForSettledPicture([&] { return grabScreen(); },
+                              [&](const QImage& picture) {
+                                  QImage background(picture.size(), picture.format());
+                                  background.fill(QColor::fromRgb(kBackground));
+                                  frame = ChangedArea(background, picture);
+                                  return frame.size() == framed;
+                              },
+                              10000);
+    return shot.isNull() ? QImage() : shot.copy(frame);
 }
 
 } // namespace plix::e2e

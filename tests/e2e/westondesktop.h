@@ -26,6 +26,9 @@ public:
         return compositor_.clientEnvironment();
     }
     QImage grabScreen() const override;
+    // Weston shows no other program where its windows are, and opens them anywhere: alone on the
+    // screen, the window is all that is not background, once that has its frame's size.
+    QImage pictureOfWindow(const QString& title, QSize client) const override;
 
 private:
     double scale_;
