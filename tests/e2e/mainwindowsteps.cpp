@@ -45,6 +45,15 @@ QString CopiedTag(DesktopDriver& desktop, qint64 main) {
     return text;
 }
 
+qint64 OpenFromMain(DesktopDriver& desktop, qint64 main, QPoint button, const QString& title,
+                    int slot) {
+    desktop.click(main, button);
+    const qint64 opened = desktop.waitForWindow(title);
+    if (opened)
+        desktop.setAside(opened, slot);
+    return opened;
+}
+
 void BackToMain(DesktopDriver& desktop, qint64 main) {
     const QImage before = desktop.grab(main);
     desktop.focus(main);

@@ -25,6 +25,12 @@ QPoint CopyButton();
 // there first, so the copy is seen to replace it; when it never does, the answer says so.
 QString CopiedTag(DesktopDriver& desktop, qint64 main);
 
+// Opens Help or About with its button on the main window, and, as a person would, sets it aside
+// in place SLOT where the desktop puts it over the main window (see DesktopDriver::setAside);
+// 0 when it never appears.
+qint64 OpenFromMain(DesktopDriver& desktop, qint64 main, QPoint button, const QString& title,
+                    int slot);
+
 // The user goes back to the main window, with a click that changes nothing: on the upper arrow
 // of the text group's red slider, at 0. The slider then shows its focus mark, which it draws
 // only once the program knows its window has the focus again. On Wayland, Qt learns that a

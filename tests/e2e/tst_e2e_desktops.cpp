@@ -1,8 +1,8 @@
 // The real program on the desktops people run, each reproduced in a private folder: GNOME's
 // dark style through Qt's GTK theme, qt6ct with a dark scheme and with a large font, a machine
-// with DejaVu as its only fonts; at 1x and 2x, on the X server PLIX_E2E_DESKTOP names. Each window
-// is looked at from outside, and compared with the same window drawn where the program could not
-// limit fontconfig to the faces it draws with.
+// with DejaVu as its only fonts; at 1x and 2x (Qt's own scale factor), on the desktop
+// PLIX_E2E_DESKTOP chooses. Each window is looked at from outside, and compared with the same
+// window drawn where the program could not limit fontconfig to the faces it draws with.
 #include "desktopdriver.h"
 #include "desktopenvironment.h"
 #include "e2etools.h"
@@ -62,7 +62,7 @@ void TestEndToEndDesktops::windowsLookRight_data() {
 
 QImage TestEndToEndDesktops::look(DesktopDriver& desktop, qint64 window, int scale,
                                   const QString& name) {
-    // With no window manager, a window under another shows black where it is covered.
+    // A window under another shows the other where it is covered; with no window manager, black.
     desktop.raise(window);
     if (!desktop.waitForPainted(window))
         qWarning("%s never settled", qPrintable(name));

@@ -4,6 +4,7 @@
 #include "desktopdriver.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
+#include "mainwindowsteps.h"
 #include "programfacts.h"
 
 #include <QTest>
@@ -52,9 +53,9 @@ private slots:
     void destroyedFromOutside();
 
 private:
-    // Opens Help or About from the main window, and sets it aside, in place SLOT, where the
-    // desktop would put it over the main window.
-    qint64 open(QPoint button, const QString& title, int slot = 0);
+    qint64 open(QPoint button, const QString& title, int slot = 0) {
+        return plix::e2e::OpenFromMain(*desktop_, main_, button, title, slot);
+    }
     bool isOpen(const QString& title) const { return !desktop_->windowsTitled(title).isEmpty(); }
 
     std::unique_ptr<DesktopDriver> desktop_;
@@ -69,14 +70,6 @@ void TestEndToEndInfo::init() {
     QVERIFY(main_);
     QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
     desktop_->focus(main_);
-}
-
-qint64 TestEndToEndInfo::open(QPoint button, const QString& title, int slot) {
-    desktop_->click(main_, button);
-    const qint64 opened = desktop_->waitForWindow(title);
-    if (opened)
-        desktop_->setAside(opened, slot);
-    return opened;
 }
 
 void TestEndToEndInfo::opensAtItsPlace_data() {

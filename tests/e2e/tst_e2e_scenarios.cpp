@@ -138,8 +138,9 @@ private slots:
 private:
     void setField(int group, int component, const QString& text);
     QString copiedTag() { return plix::e2e::CopiedTag(*desktop_, main_); }
-    // Opens Help or About from the main window and sets it aside, in place SLOT.
-    qint64 open(QPoint button, const QString& title, int slot);
+    qint64 open(QPoint button, const QString& title, int slot) {
+        return plix::e2e::OpenFromMain(*desktop_, main_, button, title, slot);
+    }
     void backToMain() { plix::e2e::BackToMain(*desktop_, main_); }
 
     std::unique_ptr<DesktopDriver> desktop_;
@@ -163,14 +164,6 @@ void TestEndToEndScenarios::setField(int group, int component, const QString& te
         desktop_->key(QStringLiteral("BackSpace"));
     else
         desktop_->type(text);
-}
-
-qint64 TestEndToEndScenarios::open(QPoint button, const QString& title, int slot) {
-    desktop_->click(main_, button);
-    const qint64 opened = desktop_->waitForWindow(title);
-    if (opened)
-        desktop_->setAside(opened, slot);
-    return opened;
 }
 
 void TestEndToEndScenarios::mainWindowAndFirstFocus() {

@@ -55,9 +55,11 @@ private slots:
     void noGlAndTheSamePixels();
 
 private:
-    // Opens Help or About and, as a user would, moves it off the main window, over which the
-    // compositor centres it, so that neither hides the other's buttons.
-    qint64 open(QPoint button, const QString& title);
+    // Help and About each in a place of its own, so that neither hides the other's buttons.
+    qint64 open(QPoint button, const QString& title) {
+        return plix::e2e::OpenFromMain(*desktop_, main_, button, title,
+                                       title == kHelpTitle ? 0 : 1);
+    }
     QString copiedTag() { return plix::e2e::CopiedTag(*desktop_, main_); }
 
     std::unique_ptr<DesktopDriver> desktop_;
@@ -78,14 +80,6 @@ void TestEndToEndWayland::init() {
 
 void TestEndToEndWayland::cleanup() {
     desktop_.reset();
-}
-
-qint64 TestEndToEndWayland::open(QPoint button, const QString& title) {
-    desktop_->click(main_, button);
-    const qint64 opened = desktop_->waitForWindow(title);
-    if (opened)
-        desktop_->setAside(opened, title == kHelpTitle ? 0 : 1);
-    return opened;
 }
 
 // The window carries the desktop entry's name, by which docks and window lists find its icon.
