@@ -30,7 +30,6 @@ namespace plix::e2e {
 // desktop cannot show, rather than reaching past the driver.
 class DesktopDriver {
 public:
-    enum class Kind { X11, Sway, Weston };
     enum class Capability {
         // Windows seen from outside (found by title, their places, sizes and focus) and driven
         // with the pointer and keyboard, and the clipboard read and set by other programs.
@@ -67,7 +66,6 @@ public:
     static std::unique_ptr<DesktopDriver> FromEnvironment();
     virtual ~DesktopDriver() = default;
 
-    virtual Kind kind() const = 0;
     // "X11", "sway at 2x": for the names of pictures kept for looking.
     virtual QString name() const = 0;
     virtual double scale() const = 0; // device pixels to a logical one
@@ -115,16 +113,14 @@ public:
     // As a user brings a window to the front, looking at it; where the desktop raises only the
     // window it focuses, that is focusing it.
     virtual void raise(qint64 window);
-    // Whether UPPER covers LOWER where they overlap. On X11 the stacking order the X server
-    // keeps; sway raises the floating window it focuses, which focus() waits for.
+    // Whether UPPER covers LOWER where they overlap, as the desktop stacks them.
     virtual bool isAbove(qint64 upper, qint64 lower) const;
     // Places a window's client area on the screen (logical pixels), as a person drags it there,
     // and waits until it is seen there.
     virtual void moveTo(qint64 window, QPoint topLeft);
-    // Where a newly opened window hides none of the main window: on X11 windows open where
-    // their program puts them; sway centres them over the main window, so they are moved
-    // aside, as a person would, one place for each SLOT (0 and 1 above the main window, 2
-    // below it).
+    // Where a newly opened window hides none of the main window: a desktop that opens windows
+    // over the one they come from moves it aside, as a person would, one place for each SLOT (0
+    // and 1 above the main window, 2 below it); elsewhere it stays where its program put it.
     virtual void setAside(qint64 window, int slot);
     // The close box of the window's frame, or the compositor's close, as a user closes it.
     virtual void closeByFrame(qint64 window);

@@ -22,7 +22,6 @@ public:
         : scale_(scale) {}
     ~SwayDesktop() override;
 
-    Kind kind() const override { return Kind::Sway; }
     QString name() const override { return QStringLiteral("sway at %1x").arg(scale_); }
     double scale() const override { return scale_; }
     bool can(Capability capability) const override;
@@ -39,9 +38,11 @@ public:
     void focus(qint64 window) override;
     // Sway raises the floating window it focuses, and only that.
     void raise(qint64 window) override { focus(window); }
+    // Sway raises the floating window it focuses, which focus() waits for.
     bool isAbove(qint64 upper, qint64) const override { return find(upper).focused; }
     // Sway keeps floating windows where they are put.
     void moveTo(qint64 window, QPoint topLeft) override;
+    // Sway centres a new window over the one it opens from.
     void setAside(qint64 window, int slot) override;
     // Sway asks the window to close, as a close box does.
     void closeByFrame(qint64 window) override;

@@ -15,7 +15,6 @@ public:
         : scale_(scale) {}
     ~WestonDesktop() override { stopClients(); }
 
-    Kind kind() const override { return Kind::Weston; }
     QString name() const override { return QStringLiteral("weston at %1x").arg(scale_); }
     double scale() const override { return scale_; }
     bool can(Capability capability) const override {

@@ -11,7 +11,6 @@ namespace plix::e2e {
 // places and titles, xclip for the clipboard, ImageMagick's import for pictures.
 class X11Desktop : public DesktopDriver {
 public:
-    Kind kind() const override { return Kind::X11; }
     QString name() const override { return QStringLiteral("X11"); }
     double scale() const override { return 1; }
     bool can(Capability capability) const override;
@@ -30,6 +29,7 @@ public:
     bool waitForFocus(qint64 window, int milliseconds = 10000) const override;
     void focus(qint64 window) override;
     void raise(qint64 window) override;
+    // The stacking order the X server keeps.
     bool isAbove(qint64 upper, qint64 lower) const override;
     void moveTo(qint64 window, QPoint topLeft) override;
     // Nothing covers the main window but what the program puts there.
