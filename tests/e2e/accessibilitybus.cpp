@@ -1,6 +1,6 @@
 #include "accessibilitybus.h"
 
-#include "desktop.h"
+#include "e2etools.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>

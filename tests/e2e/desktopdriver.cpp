@@ -1,179 +1,167 @@
 #include "desktopdriver.h"
 
-#include "waylanddesktop.h"
+#include "swaydesktop.h"
+#include "westondesktop.h"
+#include "x11desktop.h"
+
+#include <QTest>
 
 namespace plix::e2e {
 
 namespace {
 
-class X11Driver : public DesktopDriver {
-public:
-    Kind kind() const override { return Kind::X11; }
-    QString name() const override { return QStringLiteral("X11"); }
-    double scale() const override { return 1; }
-    bool start() override { return true; }
-
-    void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) override {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& variable : extra.keys())
-            environment.insert(variable, extra.value(variable));
-        desktop_.startProgram(environment, how);
-    }
-    QProcess& program() override { return desktop_.program(); }
-    bool programRunning() const override { return desktop_.programRunning(); }
-    bool waitForProgramExit(int milliseconds) override {
-        return desktop_.waitForProgramExit(milliseconds);
-    }
-
-    qint64 waitForWindow(const QString& title, int milliseconds) override {
-        return qint64(desktop_.waitForWindow(title, milliseconds));
-    }
-    QList<qint64> windowsTitled(const QString& title) const override {
-        QList<qint64> windows;
-        for (quint64 window : desktop_.findWindows(title))
-            windows << qint64(window);
-        return windows;
-    }
-    QString title(qint64 window) const override { return desktop_.title(quint64(window)); }
-    QSize clientSize(qint64 window) const override {
-        return desktop_.geometry(quint64(window)).size();
-    }
-    QRect placeOnScreen(qint64 window) const override { return desktop_.geometry(quint64(window)); }
-    bool waitForFocus(qint64 window, int milliseconds) const override {
-        return WaitUntil(
-            [&] {
-                return Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
-                           .trimmed()
-                           .toLongLong() == window;
-            },
-            milliseconds);
-    }
-    // With no window manager, the keyboard goes where it is sent, and a window comes to the
-    // front only when raised.
-    void focus(qint64 window) override {
-        desktop_.raise(quint64(window));
-        desktop_.focus(quint64(window));
-    }
-    bool isAbove(qint64 upper, qint64 lower) const override {
-        return desktop_.isAbove(quint64(upper), quint64(lower));
-    }
-    void setAside(qint64, int) override {}
-
-    void click(qint64 window, QPoint at) override { desktop_.click(quint64(window), at); }
-    void key(const QString& keys) override { desktop_.key(keys); }
-    void type(const QString& text) override { desktop_.type(text); }
-    void closeByFrame(qint64 window) override { desktop_.closeByFrame(quint64(window)); }
-    void pointerTo(QPoint onScreen) override {
-        xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()),
-                 QString::number(onScreen.y())});
-    }
-    void press() override { xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}); }
-    void release() override { xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}); }
-    QProcessEnvironment otherProgramEnvironment() const override {
-        return QProcessEnvironment::systemEnvironment();
-    }
-
-    QImage grab(qint64 window) const override { return desktop_.grab(quint64(window)); }
-    bool waitForPainted(qint64 window, int milliseconds) const override {
-        return desktop_.waitForPainted(quint64(window), milliseconds);
-    }
-
-    QString clipboardText() const override { return desktop_.clipboardText(); }
-    void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
-    QStringList clipboardTypes() const override { return desktop_.clipboardTargets(); }
-    void offerPictureOnClipboard() override { desktop_.offerPictureOnClipboard(); }
-
-private:
-    static void xdotool(const QStringList& arguments) { Run(QStringLiteral("xdotool"), arguments); }
-
-    Desktop desktop_;
-};
-
-class WaylandDriver : public DesktopDriver {
-public:
-    explicit WaylandDriver(double scale)
-        : desktop_(WaylandDesktop::Compositor::Sway, scale) {}
-
-    Kind kind() const override { return Kind::Wayland; }
-    QString name() const override { return QStringLiteral("sway at %1x").arg(desktop_.scale()); }
-    double scale() const override { return desktop_.scale(); }
-    bool start() override { return desktop_.start(); }
-
-    void startProgram(const QProcessEnvironment& extra, const ProgramStart& how) override {
-        desktop_.startProgram(extra, how);
-    }
-    QProcess& program() override { return desktop_.program(); }
-    bool programRunning() const override { return desktop_.programRunning(); }
-    bool waitForProgramExit(int milliseconds) override {
-        return desktop_.waitForProgramExit(milliseconds);
-    }
-
-    qint64 waitForWindow(const QString& title, int milliseconds) override {
-        return desktop_.waitForWindow(title, milliseconds).id;
-    }
-    QList<qint64> windowsTitled(const QString& title) const override {
-        QList<qint64> windows;
-        for (const WaylandDesktop::Window& window : desktop_.windowsTitled(title))
-            windows << window.id;
-        return windows;
-    }
-    QString title(qint64 window) const override { return desktop_.window(window).title; }
-    QSize clientSize(qint64 window) const override { return desktop_.window(window).client.size(); }
-    QRect placeOnScreen(qint64 window) const override { return desktop_.window(window).client; }
-    bool waitForFocus(qint64 window, int milliseconds) const override {
-        return desktop_.waitForFocus(window, milliseconds);
-    }
-    void focus(qint64 window) override { desktop_.focus(window); }
-    bool isAbove(qint64 upper, qint64) const override { return desktop_.window(upper).focused; }
-    void setAside(qint64 window, int slot) override {
-        static const QPoint kPlaces[] = {{40, 40}, {1100, 40}, {40, 600}};
-        desktop_.moveClientTo(window, kPlaces[qBound(0, slot, 2)]);
-    }
-
-    void click(qint64 window, QPoint at) override { desktop_.click(window, at); }
-    void key(const QString& keys) override { desktop_.key(keys); }
-    void type(const QString& text) override { desktop_.type(text); }
-    void closeByFrame(qint64 window) override { desktop_.closeByFrame(window); }
-    void pointerTo(QPoint onScreen) override {
-        desktop_.swayCommand(
-            QStringLiteral("seat - cursor set %1 %2").arg(onScreen.x()).arg(onScreen.y()));
-    }
-    void press() override { desktop_.swayCommand(QStringLiteral("seat - cursor press button1")); }
-    void release() override {
-        desktop_.swayCommand(QStringLiteral("seat - cursor release button1"));
-    }
-    QProcessEnvironment otherProgramEnvironment() const override {
-        return desktop_.clientEnvironment();
-    }
-
-    QImage grab(qint64 window) const override { return desktop_.grab(window); }
-    bool waitForPainted(qint64 window, int milliseconds) const override {
-        return desktop_.waitForPainted(window, milliseconds);
-    }
-
-    QString clipboardText() const override { return desktop_.clipboardText(); }
-    void setClipboardText(const QString& text) override { desktop_.setClipboardText(text); }
-    QStringList clipboardTypes() const override { return desktop_.clipboardTypes(); }
-    void offerPictureOnClipboard() override { desktop_.offerPictureOnClipboard(); }
-
-private:
-    WaylandDesktop desktop_;
-};
+// The compositor's output scale, a real number such as 1, 1.5 or 2; read here alone, so that
+// every suite and back-end agrees on it.
+double WaylandScale() {
+    bool ok = false;
+    const double scale =
+        qEnvironmentVariable("PLIX_WAYLAND_SCALE", QStringLiteral("1")).toDouble(&ok);
+    if (!ok || scale <= 0)
+        qFatal("PLIX_WAYLAND_SCALE must be a positive number");
+    return scale;
+}
 
 } // namespace
 
 std::unique_ptr<DesktopDriver> DesktopDriver::FromEnvironment() {
     const QString desktop = qEnvironmentVariable("PLIX_E2E_DESKTOP", QStringLiteral("x11"));
     if (desktop == QLatin1String("x11"))
-        return std::make_unique<X11Driver>();
-    if (desktop != QLatin1String("wayland"))
-        qFatal("PLIX_E2E_DESKTOP must be x11 or wayland, not %s", qPrintable(desktop));
-    bool ok = false;
-    const double scale =
-        qEnvironmentVariable("PLIX_WAYLAND_SCALE", QStringLiteral("1")).toDouble(&ok);
-    if (!ok || scale <= 0)
-        qFatal("PLIX_WAYLAND_SCALE must be a positive number");
-    return std::make_unique<WaylandDriver>(scale);
+        return std::make_unique<X11Desktop>();
+    if (desktop == QLatin1String("sway"))
+        return std::make_unique<SwayDesktop>(WaylandScale());
+    if (desktop == QLatin1String("weston"))
+        return std::make_unique<WestonDesktop>(WaylandScale());
+    qFatal("PLIX_E2E_DESKTOP must be x11, sway or weston, not %s", qPrintable(desktop));
+}
+
+void DesktopDriver::startProgram(const QProcessEnvironment& extra, const ProgramStart& how) {
+    QProcessEnvironment environment = clientEnvironment();
+    for (const QString& variable : extra.keys())
+        environment.insert(variable, extra.value(variable));
+    clients_.startProgram(environment, how);
+}
+
+void DesktopDriver::setClipboardText(const QString& text) {
+    // A test that goes on without the text offered would read its own stale copy back.
+    QVERIFY2(offerClipboardText(text), "another program offers the text on the clipboard");
+}
+
+void DesktopDriver::perform(qint64 window, const QList<Gesture>& gestures) {
+    const QPoint client = placeOnScreen(window).topLeft();
+    for (const Gesture& gesture : gestures) {
+        switch (gesture.kind) {
+        case Gesture::Kind::Click:
+            click(window, gesture.at);
+            break;
+        case Gesture::Kind::Drag:
+            pointerTo(client + gesture.at);
+            press();
+            pointerTo(client + gesture.to);
+            release();
+            break;
+        case Gesture::Kind::Keys:
+            key(gesture.keys);
+            break;
+        }
+    }
+}
+
+QImage DesktopDriver::pictureOfWindow(const QString& title, QSize) const {
+    const qint64 window = waitForWindow(title);
+    return window && waitForPainted(window) ? grabScreen() : QImage();
+}
+
+void DesktopDriver::cannot(const char* what) const {
+    qFatal("%s cannot %s; the test must ask can() first", qPrintable(name()), what);
+}
+
+// Only the desktops that let other programs see and drive windows override these.
+qint64 DesktopDriver::waitForWindow(const QString&, int) const {
+    cannot("show its windows to other programs");
+}
+QList<qint64> DesktopDriver::windowsTitled(const QString&) const {
+    cannot("show its windows to other programs");
+}
+QString DesktopDriver::title(qint64) const {
+    cannot("show its windows to other programs");
+}
+QSize DesktopDriver::clientSize(qint64) const {
+    cannot("show its windows to other programs");
+}
+QRect DesktopDriver::placeOnScreen(qint64) const {
+    cannot("show its windows to other programs");
+}
+bool DesktopDriver::waitForFocus(qint64, int) const {
+    cannot("show its windows to other programs");
+}
+void DesktopDriver::focus(qint64) {
+    cannot("focus a window from outside");
+}
+void DesktopDriver::raise(qint64) {
+    cannot("raise a window from outside");
+}
+bool DesktopDriver::isAbove(qint64, qint64) const {
+    cannot("show its windows to other programs");
+}
+void DesktopDriver::moveTo(qint64, QPoint) {
+    cannot("move a window from outside");
+}
+void DesktopDriver::setAside(qint64, int) {
+    cannot("move a window from outside");
+}
+void DesktopDriver::closeByFrame(qint64) {
+    cannot("close a window from outside");
+}
+QImage DesktopDriver::grab(qint64) const {
+    cannot("show its windows to other programs");
+}
+bool DesktopDriver::waitForPainted(qint64, int) const {
+    cannot("show its windows to other programs");
+}
+void DesktopDriver::click(qint64, QPoint, Qt::MouseButton) {
+    cannot("take input from outside");
+}
+void DesktopDriver::key(const QString&) {
+    cannot("take input from outside");
+}
+void DesktopDriver::type(const QString&) {
+    cannot("take input from outside");
+}
+void DesktopDriver::pointerTo(QPoint) {
+    cannot("take input from outside");
+}
+void DesktopDriver::press() {
+    cannot("take input from outside");
+}
+void DesktopDriver::release() {
+    cannot("take input from outside");
+}
+void DesktopDriver::parkPointer() {
+    cannot("take input from outside");
+}
+QString DesktopDriver::clipboardText() const {
+    cannot("share its clipboard with other programs");
+}
+bool DesktopDriver::offerClipboardText(const QString&) {
+    cannot("share its clipboard with other programs");
+}
+QStringList DesktopDriver::clipboardTypes() const {
+    cannot("share its clipboard with other programs");
+}
+void DesktopDriver::offerPictureOnClipboard() {
+    cannot("share its clipboard with other programs");
+}
+void DesktopDriver::setPrimarySelectionText(const QString&) {
+    cannot("keep a primary selection");
+}
+void DesktopDriver::destroyWindow(qint64) {
+    cannot("destroy a window from outside");
+}
+void DesktopDriver::requestSize(qint64, QSize) {
+    cannot("ask a window for a size");
+}
+QString DesktopDriver::appId(qint64) const {
+    cannot("tell a window's application id");
 }
 
 } // namespace plix::e2e

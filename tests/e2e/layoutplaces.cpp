@@ -3,7 +3,6 @@
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
-#include "twips.h"
 
 namespace plix::e2e {
 
@@ -36,13 +35,6 @@ QString AccessibleNameOf(LayoutWindow window, const char* control) {
             // Without a name of its own, a button is known by its caption.
             return spec.accessibleName.isEmpty() ? spec.caption : spec.accessibleName;
     qFatal("the layout has no control %s", control);
-}
-
-QRect ClientArea(LayoutWindow window) {
-    const WindowSpec spec = window == LayoutWindow::Main   ? Form1Window()
-                            : window == LayoutWindow::Help ? Form3Window()
-                                                           : Form2Window();
-    return QRect(QPoint(0, 0), TwipsSize(spec.clientWidth, spec.clientHeight));
 }
 
 } // namespace plix::e2e

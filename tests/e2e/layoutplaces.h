@@ -14,8 +14,6 @@ QRect PlaceOf(LayoutWindow window, const char* control);
 inline QPoint MiddleOf(LayoutWindow window, const char* control) {
     return PlaceOf(window, control).center();
 }
-// The client area's size.
-QRect ClientArea(LayoutWindow window);
 // The name screen readers are told for a control of the layout: its own, or else its caption.
 QString AccessibleNameOf(LayoutWindow window, const char* control);
 

@@ -1,18 +1,21 @@
 // The real program driven through AT-SPI, the accessibility bus that screen readers, voice
-// control and other assistive tools use on Linux desktops: text put into a field that way meets
-// the same rule as typed text, and the slider follows whatever the field accepts.
+// control and other assistive tools use on Linux desktops, X11 or Wayland as PLIX_E2E_DESKTOP
+// chooses: text put into a field that way meets the same rule as typed text, and the slider
+// follows whatever the field accepts.
 #include "accessibilitybus.h"
-#include "desktop.h"
+#include "desktopdriver.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
+#include "programfacts.h"
 
 #include <QTest>
 
 using plix::e2e::AccessibilityBus;
 using plix::e2e::AccessibleRef;
-using plix::e2e::Desktop;
+using plix::e2e::DesktopDriver;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kApplicationName;
 using plix::e2e::kMainTitle;
 
 namespace {
@@ -38,7 +41,7 @@ private:
     QString fieldText() const;
     double sliderValue() const;
 
-    Desktop desktop_;
+    std::unique_ptr<DesktopDriver> desktop_;
     AccessibilityBus bus_;
     AccessibleRef field_;
     AccessibleRef slider_;
@@ -46,21 +49,23 @@ private:
 
 void TestEndToEndAtSpi::initTestCase() {
     QVERIFY(bus_.connect());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
+    QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
-    desktop_.startProgram(environment);
-    QVERIFY(desktop_.waitForWindow(kMainTitle));
-    const auto field = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("redText1"));
-    const auto slider = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("hsbRed"));
+    desktop_->startProgram(environment);
+    QVERIFY(desktop_->waitForWindow(kMainTitle));
+    const auto field = bus_.waitForObject(kApplicationName, ControlName("redText1"));
+    const auto slider = bus_.waitForObject(kApplicationName, ControlName("hsbRed"));
     QVERIFY2(field && slider, "the program's fields never appeared on the accessibility bus");
     field_ = *field;
     slider_ = *slider;
 }
 
 void TestEndToEndAtSpi::cleanupTestCase() {
-    if (desktop_.programRunning())
-        desktop_.program().kill();
-    desktop_.waitForProgramExit();
+    if (desktop_ && desktop_->programRunning())
+        desktop_->program().kill();
+    desktop_.reset();
 }
 
 QString TestEndToEndAtSpi::fieldText() const {
@@ -154,7 +159,7 @@ void TestEndToEndAtSpi::contrastReadAfterChanges_data() {
 void TestEndToEndAtSpi::contrastReadAfterChanges() {
     QFETCH(QString, backgroundRed);
     QFETCH(QString, description);
-    const auto label = bus_.waitForObject(QStringLiteral("plix-body"), ControlName("txtcolor"));
+    const auto label = bus_.waitForObject(kApplicationName, ControlName("txtcolor"));
     QVERIFY2(label, "the Text label is on the accessibility bus");
     const QDBusMessage reply = bus_.call(field_, QStringLiteral("org.a11y.atspi.EditableText"),
                                          QStringLiteral("SetTextContents"), {backgroundRed});

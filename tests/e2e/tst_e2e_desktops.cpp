@@ -1,14 +1,15 @@
 // The real program on the desktops people run, each reproduced in a private folder: GNOME's
 // dark style through Qt's GTK theme, qt6ct with a dark scheme and with a large font, a machine
-// with DejaVu as its only fonts; at 1x and 2x. Each window is looked at from outside, and
-// compared with the same window drawn where the program could not limit fontconfig to the
-// faces it draws with.
-#include "desktop.h"
+// with DejaVu as its only fonts; at 1x and 2x (Qt's own scale factor), on the desktop
+// PLIX_E2E_DESKTOP chooses. Each window is looked at from outside, and compared with the same
+// window drawn where the program could not limit fontconfig to the faces it draws with.
+#include "desktopdriver.h"
 #include "desktopenvironment.h"
+#include "e2etools.h"
 #include "form1layout.h"
 #include "form2.h"
 #include "form3.h"
-#include "programtexts.h"
+#include "programfacts.h"
 #include "windowlook.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@
 using plix::ControlKind;
 using plix::ControlPlace;
 using plix::ControlSpec;
-using plix::e2e::Desktop;
+using plix::e2e::DesktopDriver;
 using plix::test::DesktopEnvironment;
 
 using plix::e2e::kAboutTitle;
@@ -46,9 +47,9 @@ private:
     };
     // Starts the program, opens Help and About from the main window, checks what each shows and
     // gives the three pictures.
-    Pictures lookAtAll(const QProcessEnvironment& variables, int scale, const QString& run);
+    Pictures lookAtAll(const DesktopEnvironment& desktopEnvironment, int scale, const QString& run);
     // Brings the window to the front and gives its picture, at the scale it was drawn at.
-    QImage look(Desktop& desktop, quint64 window, int scale, const QString& name);
+    QImage look(DesktopDriver& desktop, qint64 window, int scale, const QString& name);
 };
 
 void TestEndToEndDesktops::windowsLookRight_data() {
@@ -59,9 +60,9 @@ void TestEndToEndDesktops::windowsLookRight_data() {
             QTest::addRow("%s at %dx", qPrintable(name), scale) << name << scale;
 }
 
-QImage TestEndToEndDesktops::look(Desktop& desktop, quint64 window, int scale,
+QImage TestEndToEndDesktops::look(DesktopDriver& desktop, qint64 window, int scale,
                                   const QString& name) {
-    // With no window manager, a window under another shows black where it is covered.
+    // A window under another shows the other where it is covered; with no window manager, black.
     desktop.raise(window);
     if (!desktop.waitForPainted(window))
         qWarning("%s never settled", qPrintable(name));
@@ -76,15 +77,12 @@ void TestEndToEndDesktops::windowsLookRight() {
     QFETCH(QString, environment);
     QFETCH(int, scale);
     const DesktopEnvironment desktopEnvironment(environment);
-    QProcessEnvironment variables =
-        desktopEnvironment.applyTo(QProcessEnvironment::systemEnvironment());
-    variables.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    const Pictures drawn = lookAtAll(variables, scale, QStringLiteral("drawn faces"));
+    const Pictures drawn = lookAtAll(desktopEnvironment, scale, QStringLiteral("drawn faces"));
     if (QTest::currentTestFailed())
         return;
     // The same desktop where the program's choice of faces is overruled: every pixel the same.
     desktopEnvironment.letEveryFaceThrough();
-    const Pictures everyFace = lookAtAll(variables, scale, QStringLiteral("every face"));
+    const Pictures everyFace = lookAtAll(desktopEnvironment, scale, QStringLiteral("every face"));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(drawn.main == everyFace.main);
@@ -92,16 +90,25 @@ void TestEndToEndDesktops::windowsLookRight() {
     QVERIFY(drawn.about == everyFace.about);
 }
 
-TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnvironment& variables,
-                                                               int scale, const QString& run) {
+TestEndToEndDesktops::Pictures
+TestEndToEndDesktops::lookAtAll(const DesktopEnvironment& desktopEnvironment, int scale,
+                                const QString& run) {
     Pictures pictures;
-    Desktop desktop;
+    const std::unique_ptr<DesktopDriver> driver = DesktopDriver::FromEnvironment();
+    DesktopDriver& desktop = *driver;
+    [&] {
+        QVERIFY2(desktop.start(), "the desktop starts");
+    }();
+    if (QTest::currentTestFailed())
+        return pictures;
     // A pointer left over a button from an earlier run would light it up.
     desktop.parkPointer();
-    desktop.startProgram(variables);
+    QProcessEnvironment variables = desktopEnvironment.applyTo(desktop.clientEnvironment());
+    variables.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    desktop.startProgramIn(variables);
 
     const auto main = plix::Form1Controls();
-    const quint64 form1 = desktop.waitForWindow(kMainTitle);
+    const qint64 form1 = desktop.waitForWindow(kMainTitle);
     [&] {
         QVERIFY(form1);
     }();
@@ -125,7 +132,7 @@ TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnv
     }();
 
     desktop.click(form1, Middle(main, "Help", scale));
-    const quint64 help = desktop.waitForWindow(kHelpTitle);
+    const qint64 help = desktop.waitForWindow(kHelpTitle);
     [&] {
         QVERIFY(help);
     }();
@@ -143,7 +150,7 @@ TestEndToEndDesktops::Pictures TestEndToEndDesktops::lookAtAll(const QProcessEnv
 
     desktop.raise(form1);
     desktop.click(form1, Middle(main, "about", scale));
-    const quint64 about = desktop.waitForWindow(kAboutTitle);
+    const qint64 about = desktop.waitForWindow(kAboutTitle);
     [&] {
         QVERIFY(about);
     }();

@@ -1,13 +1,15 @@
 // The real program where its surroundings fail it, on the desktop PLIX_E2E_DESKTOP names (x11:
-// an Xvfb of the test's own; wayland: a headless sway): a session bus that never answers, an
+// an Xvfb of the test's own; sway: a headless sway): a session bus that never answers, an
 // address space too small for the threads Qt paints with, and drops from another program's
 // text field that the fields refuse or take. Each time the program either works, as a person
 // checks it (the window, a slider moved, Copy, the clipboard read by another program), or ends
 // soon with one line saying why and status 1; it never freezes, and never costs the drag's
 // source its text.
 #include "desktopdriver.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 #include <cstring>
 #include <memory>
 
+using plix::e2e::CopyButton;
+using plix::e2e::DefaultTagWith;
 using plix::e2e::DesktopDriver;
 using plix::e2e::LayoutWindow;
 using plix::e2e::PlaceOf;
@@ -166,7 +170,7 @@ bool TestEndToEndFaults::findMain() {
 
 QProcess* TestEndToEndFaults::startOther(const QString& program, const QStringList& arguments) {
     other_ = std::make_unique<QProcess>();
-    other_->setProcessEnvironment(desktop_->otherProgramEnvironment());
+    other_->setProcessEnvironment(desktop_->clientEnvironment());
     other_->start(program, arguments);
     return other_.get();
 }
@@ -218,10 +222,9 @@ void TestEndToEndFaults::checkEnd(const QString& endSays) {
 void TestEndToEndFaults::mainPathWorksOrEnds(const QString& endSays) {
     // The text group's red: a click in the track below its thumb takes it from 0 to 20, a
     // repaint of the slider and of the preview.
-    const QRect slider = PlaceOf(LayoutWindow::Main, "hsbRed2");
-    desktop_->click(main_, {slider.center().x(), slider.bottom() - slider.width() - 10});
+    desktop_->click(main_, plix::e2e::TrackNearBottom(1, 0));
     desktop_->setClipboardText(QStringLiteral("stale"));
-    desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
+    desktop_->click(main_, CopyButton());
     QString copied;
     const bool answered = WaitUntil([&] {
         return ended() || (!(copied = desktop_->clipboardText()).isEmpty() && copied != u"stale");
@@ -231,7 +234,7 @@ void TestEndToEndFaults::mainPathWorksOrEnds(const QString& endSays) {
         return;
     }
     QVERIFY2(answered, "Copy answers");
-    QCOMPARE(copied, QString(kDefaultTag).replace("text=#000000", "text=#140000"));
+    QCOMPARE(copied, DefaultTagWith("text=#000000", "text=#140000"));
 }
 
 void TestEndToEndFaults::silentSessionBus() {
@@ -276,9 +279,9 @@ void TestEndToEndFaults::dropFromAnotherProgram_data() {
     QTest::addColumn<QString>("tag");
     QTest::newRow("refused text stays with its source") << "hello" << false << kDefaultTag;
     QTest::newRow("a number taken is a copy")
-        << "12" << true << QString(kDefaultTag).replace("link=#000000 v", "link=#000C00 v");
+        << "12" << true << DefaultTagWith("link=#000000 v", "link=#000C00 v");
     QTest::newRow("a color taken is a copy")
-        << "#123456" << true << QString(kDefaultTag).replace("link=#000000 v", "link=#123456 v");
+        << "#123456" << true << DefaultTagWith("link=#000000 v", "link=#123456 v");
 }
 
 void TestEndToEndFaults::dropFromAnotherProgram() {
@@ -328,12 +331,7 @@ void TestEndToEndFaults::dropFromAnotherProgram() {
     QCOMPARE(dropped,
              QStringLiteral("dropped: %1").arg(int(taken ? Qt::CopyAction : Qt::IgnoreAction)));
 
-    desktop_->setClipboardText(QStringLiteral("stale"));
-    desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
-    QString copied;
-    QVERIFY(WaitUntil(
-        [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != u"stale"; }));
-    QCOMPARE(copied, tag);
+    QCOMPARE(plix::e2e::CopiedTag(*desktop_, main_), tag);
     QVERIFY2(!said.seen().contains(QStringLiteral("text: ")), qPrintable(said.seen().join(u'|')));
 }
 

@@ -1,16 +1,25 @@
-// The Help and About windows of the real program in a real X server.
-#include "desktop.h"
+// The Help and About windows of the real program, on the desktop PLIX_E2E_DESKTOP chooses: where
+// they open and open again, one of each however often they are asked for, the keys that close
+// them, the About logo's pixels, and windows destroyed from outside where the desktop can.
+#include "desktopdriver.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
 
 #include <QTest>
 
-using plix::e2e::Desktop;
+using plix::e2e::DesktopDriver;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kAboutPlace;
 using plix::e2e::kAboutTitle;
+using plix::e2e::kHelpPlace;
 using plix::e2e::kHelpTitle;
+using plix::e2e::kMainPlace;
 using plix::e2e::kMainTitle;
+
+using Capability = DesktopDriver::Capability;
 
 namespace {
 
@@ -20,9 +29,6 @@ const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
 const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
 const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
 const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
-// Where the windows' client areas must open: their stored places, at 96 dpi.
-const QRect kHelpPlace(157, 116, 289, 285);
-const QRect kAboutPlace(152, 164, 461, 250);
 const QRect kPicture = plix::e2e::PlaceOf(LayoutWindow::About, "Picture1");
 
 } // namespace
@@ -47,23 +53,23 @@ private slots:
     void destroyedFromOutside();
 
 private:
-    quint64 open(QPoint button, const QString& title);
+    qint64 open(QPoint button, const QString& title, int slot = 0) {
+        return plix::e2e::OpenFromMain(*desktop_, main_, button, title, slot);
+    }
+    bool isOpen(const QString& title) const { return !desktop_->windowsTitled(title).isEmpty(); }
 
-    std::unique_ptr<Desktop> desktop_;
-    quint64 main_ = 0;
+    std::unique_ptr<DesktopDriver> desktop_;
+    qint64 main_ = 0;
 };
 
 void TestEndToEndInfo::init() {
-    desktop_ = std::make_unique<Desktop>();
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
     desktop_->startProgram();
     main_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY(main_);
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
     desktop_->focus(main_);
-}
-
-quint64 TestEndToEndInfo::open(QPoint button, const QString& title) {
-    desktop_->click(main_, button);
-    return desktop_->waitForWindow(title);
 }
 
 void TestEndToEndInfo::opensAtItsPlace_data() {
@@ -78,22 +84,31 @@ void TestEndToEndInfo::opensAtItsPlace() {
     QFETCH(QPoint, button);
     QFETCH(QString, title);
     QFETCH(QRect, place);
-    QVERIFY(!desktop_->findWindow(title)); // not there before it is asked for
-    const quint64 window = open(button, title);
+    if (!desktop_->can(Capability::StoredPlaces))
+        QSKIP("This desktop places new windows itself");
+    QVERIFY(!isOpen(title)); // not there before it is asked for
+    const qint64 window = open(button, title);
     QVERIFY(window);
-    QCOMPARE(desktop_->geometry(window), place);
+    QCOMPARE(desktop_->placeOnScreen(window), place);
     QCOMPARE(desktop_->title(window), title); // exactly, as a window manager shows it
-    QCOMPARE(desktop_->geometry(main_), QRect(111, 155, 601, 274));
+    QCOMPARE(desktop_->placeOnScreen(main_), kMainPlace);
 }
 
 void TestEndToEndInfo::singleInstance_data() {
     opensAtItsPlace_data();
 }
 
+// Two clicks in a row on the button: still one window, brought back in front of the main
+// window. Where a click focuses the window it lands on, the second click's request to bring the
+// window forward races the program's news that its main window has the focus again;
+// tst_e2e_scenarios checks there that each click from the main window brings the one window
+// back.
 void TestEndToEndInfo::singleInstance() {
     QFETCH(QPoint, button);
     QFETCH(QString, title);
-    const quint64 first = open(button, title);
+    if (!desktop_->can(Capability::StackingOrder))
+        QSKIP("On this desktop a click raises and focuses the window it lands on");
+    const qint64 first = open(button, title);
     QVERIFY(first);
     QVERIFY(WaitUntil([&] { return desktop_->isAbove(first, main_); }));
     desktop_->raise(main_); // the user goes back to the main window
@@ -103,7 +118,7 @@ void TestEndToEndInfo::singleInstance() {
     desktop_->click(main_, button);
     // Still one, and it is brought back in front of the main window.
     QVERIFY(WaitUntil([&] { return desktop_->isAbove(first, main_); }));
-    QCOMPARE(desktop_->findWindows(title), QList<quint64>{first});
+    QCOMPARE(desktop_->windowsTitled(title), QList<qint64>{first});
 }
 
 void TestEndToEndInfo::reopensAtStoredPlaceAfterMove_data() {
@@ -125,21 +140,21 @@ void TestEndToEndInfo::reopensAtStoredPlaceAfterMove() {
     QFETCH(QRect, place);
     QFETCH(QPoint, ok);
     QFETCH(bool, byFrame);
-    quint64 window = open(button, title);
+    if (!desktop_->can(Capability::StoredPlaces))
+        QSKIP("This desktop places new windows itself");
+    qint64 window = open(button, title);
     QVERIFY(window);
-    plix::e2e::Run(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowmove"), QString::number(window), QStringLiteral("600"),
-                    QStringLiteral("500")});
-    QVERIFY(WaitUntil([&] { return desktop_->geometry(window).topLeft() == QPoint(600, 500); }));
+    desktop_->moveTo(window, QPoint(600, 500));
+    QCOMPARE(desktop_->placeOnScreen(window).topLeft(), QPoint(600, 500));
     if (byFrame)
         desktop_->closeByFrame(window);
     else
         desktop_->click(window, ok);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(WaitUntil([&] { return !isOpen(title); }));
     QVERIFY(desktop_->programRunning());
     window = open(button, title);
     QVERIFY(window);
-    QCOMPARE(desktop_->geometry(window), place);
+    QCOMPARE(desktop_->placeOnScreen(window), place);
 }
 
 void TestEndToEndInfo::keys_data() {
@@ -156,24 +171,28 @@ void TestEndToEndInfo::keys() {
     QFETCH(QPoint, button);
     QFETCH(QString, title);
     QFETCH(QString, key);
-    const quint64 window = open(button, title);
+    const qint64 window = open(button, title);
     QVERIFY(window);
     desktop_->focus(window);
     // Escape arrives first and must leave the window open: had it closed it, the next key would
     // press the main window's focused button, which opens the window once more.
     desktop_->key(QStringLiteral("Escape ") + key);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
-    QVERIFY(desktop_->findWindow(kMainTitle));
+    QVERIFY(WaitUntil([&] { return !isOpen(title); }));
+    QVERIFY(isOpen(kMainTitle));
     desktop_->key(QStringLiteral("Escape")); // on the main window: nothing at all
-    QVERIFY(desktop_->findWindow(kMainTitle));
+    QVERIFY(isOpen(kMainTitle));
 }
 
 void TestEndToEndInfo::logo() {
-    const quint64 about = open(kAboutButton, kAboutTitle);
+    const qint64 about = open(kAboutButton, kAboutTitle);
     QVERIFY(about);
     QVERIFY(desktop_->waitForPainted(about));
-    const QImage shot = desktop_->grab(about);
-    QCOMPARE(shot.size(), kAboutPlace.size());
+    // Looked at in logical pixels, as a person sees it at any scale; at 1x that is the picture
+    // itself, pixel for pixel.
+    QImage shot = desktop_->grab(about);
+    QCOMPARE(shot.size(), (QSizeF(kAboutPlace.size()) * desktop_->scale()).toSize());
+    if (desktop_->scale() != 1)
+        shot = shot.scaled(kAboutPlace.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // White along the box's right and bottom edges, beyond the 222 x 176 logo.
     for (int y = kPicture.top(); y <= kPicture.bottom(); ++y)
         QCOMPARE(shot.pixelColor(kPicture.right() - 2, y), QColor(Qt::white));
@@ -209,18 +228,20 @@ void TestEndToEndInfo::destroyedFromOutside() {
     QFETCH(QPoint, button);
     QFETCH(QString, title);
     QFETCH(QRect, place);
-    const quint64 window = open(button, title);
+    if (!desktop_->can(Capability::DestroyWindows))
+        QSKIP("This desktop destroys no window from outside");
+    const qint64 window = open(button, title);
     QVERIFY(window);
     desktop_->destroyWindow(window);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(WaitUntil([&] { return !isOpen(title); }));
     // Counted as closed: the button makes it anew, at its stored place.
-    const quint64 again = open(button, title);
+    const qint64 again = open(button, title);
     QVERIFY2(again, "the window comes back");
-    QCOMPARE(desktop_->geometry(again), place);
+    QCOMPARE(desktop_->placeOnScreen(again), place);
     // Destroyed once more, then the main window closed through its frame: nothing is left open,
     // so the program ends.
     desktop_->destroyWindow(again);
-    QVERIFY(WaitUntil([&] { return !desktop_->findWindow(title); }));
+    QVERIFY(WaitUntil([&] { return !isOpen(title); }));
     desktop_->closeByFrame(main_);
     QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
     QCOMPARE(desktop_->program().exitCode(), 0);

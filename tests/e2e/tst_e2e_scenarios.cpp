@@ -1,60 +1,47 @@
-// The real program on a real desktop, X11 or Wayland as PLIX_E2E_DESKTOP chooses, driven from
-// outside as a person drives it and its clipboard read by other programs: the first window and
-// its focus, keys and the tab order, typing into the fields, Copy and the clipboard's formats,
-// Help and About, Exit with other windows open, and the main window closed by its frame.
-#include "colorgroup.h"
-#include "groupcontrols.h"
+// The real program on a real desktop, as PLIX_E2E_DESKTOP chooses (X11, sway), driven from
+// outside as a person drives it and its clipboard read by other programs: the first window, its
+// place and its focus, keys and the tab order, typing into the fields, text pasted from other
+// programs, Copy and the clipboard's formats, the preview's lines drawn sharp at the desktop's
+// scale, Help and About, Exit with other windows open, and the main window closed by its frame.
 #include "desktopdriver.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
 
 #include <QTest>
 
+#include <cmath>
+
+using plix::e2e::CopyButton;
+using plix::e2e::DefaultTagWith;
 using plix::e2e::DesktopDriver;
+using plix::e2e::FieldAt;
 using plix::e2e::LayoutWindow;
+using plix::e2e::LowerArrow;
 using plix::e2e::MiddleOf;
 using plix::e2e::PlaceOf;
+using plix::e2e::TrackNearBottom;
+using plix::e2e::UpperArrow;
 using plix::e2e::WaitUntil;
 
+using plix::e2e::kAboutPlace;
 using plix::e2e::kAboutTitle;
 using plix::e2e::kDefaultTag;
+using plix::e2e::kHelpPlace;
 using plix::e2e::kHelpTitle;
+using plix::e2e::kMainPlace;
 using plix::e2e::kMainTitle;
+
+using Capability = DesktopDriver::Capability;
 
 namespace {
 
-// The default tag with one attribute's text replaced.
-QString DefaultWith(const QString& from, const QString& to) {
-    return QString(kDefaultTag).replace(from, to);
-}
-
-const QPoint kCopy = MiddleOf(LayoutWindow::Main, "copy");
 const QPoint kHelpButton = MiddleOf(LayoutWindow::Main, "Help");
 const QPoint kAboutButton = MiddleOf(LayoutWindow::Main, "about");
 const QPoint kExit = MiddleOf(LayoutWindow::Main, "exit");
 const QPoint kHelpOk = MiddleOf(LayoutWindow::Help, "Command1");
 const QPoint kAboutOk = MiddleOf(LayoutWindow::About, "OK");
-
-QPoint FieldAt(int group, int component) {
-    return MiddleOf(LayoutWindow::Main, plix::kGroupControls[group].fieldNames[component].data());
-}
-QRect SliderPlace(int group, int component) {
-    return PlaceOf(LayoutWindow::Main, plix::kGroupControls[group].sliderNames[component].data());
-}
-// The arrow buttons are squares at the slider's ends.
-QPoint UpperArrow(int group, int component) {
-    const QRect slider = SliderPlace(group, component);
-    return {slider.center().x(), slider.top() + slider.width() / 2};
-}
-QPoint LowerArrow(int group, int component) {
-    const QRect slider = SliderPlace(group, component);
-    return {slider.center().x(), slider.bottom() - slider.width() / 2};
-}
-// The track just above the lower arrow, below the thumb wherever a default value puts it.
-QPoint TrackNearBottom(int group, int component) {
-    const QRect slider = SliderPlace(group, component);
-    return {slider.center().x(), slider.bottom() - slider.width() - 10};
-}
 
 const char* const kPreviewLabels[] = {"txtcolor", "txtcolor2", "txtcolor3", "txtcolor4"};
 // A preview label's rectangle, and a spot of it that its caption never covers.
@@ -81,6 +68,40 @@ bool RectHolds(const QImage& image, QRect rect, QColor color) {
     return false;
 }
 
+// A one-pixel line seen across, in device pixels: the run of its color must be whole pixels of
+// it, with nothing blended between it and either side.
+struct CrossSection {
+    QList<QColor> pixels;
+    QString describe() const {
+        QStringList names;
+        for (const QColor& c : pixels)
+            names << c.name();
+        return names.join(u' ');
+    }
+};
+
+CrossSection Across(const QImage& image, QPoint from, QPoint step, int count) {
+    CrossSection section;
+    for (int i = 0; i < count; ++i)
+        section.pixels << image.pixelColor(from + step * i);
+    return section;
+}
+
+// Whether every pixel is the line's color or one of the colors on either side of it, and the
+// line's color covers at least one pixel and at most as many as the scale allows.
+bool Sharp(const CrossSection& section, QColor line, double scale) {
+    const QColor before = section.pixels.first();
+    const QColor after = section.pixels.last();
+    int covered = 0;
+    for (const QColor& pixel : section.pixels) {
+        if (pixel == line)
+            ++covered;
+        else if (pixel != before && pixel != after)
+            return false;
+    }
+    return covered >= 1 && covered <= int(std::ceil(scale));
+}
+
 } // namespace
 
 class TestEndToEndScenarios : public QObject {
@@ -92,6 +113,7 @@ private slots:
 
     void mainWindowAndFirstFocus();
     void startState();
+    void linesDrawnSharp();
     void arrowsAndTrack();
     void previewFollowsEachGroup();
     void tabOrder();
@@ -103,6 +125,8 @@ private slots:
     void emptyFieldKeepsSlider();
     void badInputRefused_data();
     void badInputRefused();
+    void pastedColorsLoad_data();
+    void pastedColorsLoad();
     void copyGivesPlainText();
     void infoWindows_data();
     void infoWindows();
@@ -113,10 +137,11 @@ private slots:
 
 private:
     void setField(int group, int component, const QString& text);
-    QString copiedTag();
-    // Opens Help or About from the main window and sets it aside, in place SLOT.
-    qint64 open(QPoint button, const QString& title, int slot);
-    void backToMain();
+    QString copiedTag() { return plix::e2e::CopiedTag(*desktop_, main_); }
+    qint64 open(QPoint button, const QString& title, int slot) {
+        return plix::e2e::OpenFromMain(*desktop_, main_, button, title, slot);
+    }
+    void backToMain() { plix::e2e::BackToMain(*desktop_, main_); }
 
     std::unique_ptr<DesktopDriver> desktop_;
     qint64 main_ = 0;
@@ -141,57 +166,21 @@ void TestEndToEndScenarios::setField(int group, int component, const QString& te
         desktop_->type(text);
 }
 
-// Clicks Copy to Clipboard and reads what another program then gets from the clipboard. While
-// the program takes the clipboard over, a reader briefly finds it empty.
-QString TestEndToEndScenarios::copiedTag() {
-    // Something else first, so the copy is seen to replace it.
-    desktop_->setClipboardText(QStringLiteral("stale"));
-    desktop_->click(main_, kCopy);
-    QString text;
-    if (!WaitUntil(
-            [&] { return !(text = desktop_->clipboardText()).isEmpty() && text != u"stale"; }))
-        return QStringLiteral("(the clipboard still holds \"%1\")").arg(text);
-    return text;
-}
-
-qint64 TestEndToEndScenarios::open(QPoint button, const QString& title, int slot) {
-    desktop_->click(main_, button);
-    const qint64 opened = desktop_->waitForWindow(title);
-    if (opened)
-        desktop_->setAside(opened, slot);
-    return opened;
-}
-
-// The user goes back to the main window, with a click that changes nothing: on the upper arrow
-// of the text group's red slider, at 0. The slider then shows its focus mark, which it draws
-// only once the program knows its window has the focus again. On Wayland, Qt learns that a
-// round trip after the compositor says so, and a click on Help or About before then would ask
-// for the open window's activation on behalf of the window that has just lost the focus,
-// which the compositor refuses.
-void TestEndToEndScenarios::backToMain() {
-    const QImage before = desktop_->grab(main_);
-    desktop_->focus(main_);
-    desktop_->click(main_, UpperArrow(1, 0));
-    QVERIFY(desktop_->waitForFocus(main_));
-    QVERIFY2(!plix::e2e::WaitForSettledPicture([&] { return desktop_->grab(main_); },
-                                               [&](const QImage& shot) { return shot != before; },
-                                               10000)
-                  .isNull(),
-             "the main window shows it has the focus");
-}
-
 void TestEndToEndScenarios::mainWindowAndFirstFocus() {
     QCOMPARE(desktop_->title(main_), kMainTitle); // exactly, as the desktop shows it
-    QCOMPARE(desktop_->clientSize(main_), QSize(601, 274));
+    QCOMPARE(desktop_->clientSize(main_), kMainPlace.size());
+    // Where nothing moves it, the window opens where the program puts it.
+    if (desktop_->can(Capability::StoredPlaces))
+        QCOMPARE(desktop_->placeOnScreen(main_), kMainPlace);
     QCOMPARE(desktop_->windowsTitled(kMainTitle), QList<qint64>{main_});
     QVERIFY(desktop_->waitForFocus(main_));
     // The program's picture fills the client area at the desktop's scale.
     const QImage shot = desktop_->grab(main_);
-    QCOMPARE(shot.size(), (QSizeF(601, 274) * desktop_->scale()).toSize());
+    QCOMPARE(shot.size(), (QSizeF(kMainPlace.size()) * desktop_->scale()).toSize());
     plix::e2e::KeepForLooking(shot, desktop_->name() + QStringLiteral(" main window"));
     // Up lowers the focused slider by one; nothing has been clicked yet.
     desktop_->key(QStringLiteral("Up"));
-    QCOMPARE(copiedTag(), DefaultWith("bgcolor=#FFFFFF", "bgcolor=#FEFFFF"));
+    QCOMPARE(copiedTag(), DefaultTagWith("bgcolor=#FFFFFF", "bgcolor=#FEFFFF"));
 }
 
 void TestEndToEndScenarios::startState() {
@@ -202,6 +191,29 @@ void TestEndToEndScenarios::startState() {
         QVERIFY(RectHolds(shot, OnPicture(PreviewLabel(label), scale), Qt::black));
     }
     QCOMPARE(copiedTag(), kDefaultTag);
+}
+
+// The preview's black lines at the right and bottom of its box, one logical pixel wide.
+void TestEndToEndScenarios::linesDrawnSharp() {
+    const double scale = desktop_->scale();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (scale != std::floor(scale))
+        QSKIP("This Qt knows no fractional scales: it draws at the next whole scale and the "
+              "compositor shrinks the picture");
+#endif
+    // On a whole device pixel, so that the compositor copies the picture rather than resample it.
+    desktop_->moveTo(main_, QPoint(100, 100));
+    QVERIFY(desktop_->waitForPainted(main_));
+    const QImage shot = desktop_->grab(main_);
+    const QRect right = PlaceOf(LayoutWindow::Main, "Line2");
+    const QRect bottom = PlaceOf(LayoutWindow::Main, "Line1");
+    const int span = int(std::ceil(scale)) + 4;
+    const QPoint across(qRound((right.left() - 2) * scale), qRound(right.center().y() * scale));
+    const QPoint down(qRound(bottom.center().x() * scale), qRound((bottom.top() - 2) * scale));
+    const CrossSection vertical = Across(shot, across, QPoint(1, 0), span + 2);
+    const CrossSection horizontal = Across(shot, down, QPoint(0, 1), span + 2);
+    QVERIFY2(Sharp(vertical, Qt::black, scale), qPrintable(vertical.describe()));
+    QVERIFY2(Sharp(horizontal, Qt::black, scale), qPrintable(horizontal.describe()));
 }
 
 void TestEndToEndScenarios::arrowsAndTrack() {
@@ -253,8 +265,9 @@ void TestEndToEndScenarios::tabOrder() {
     desktop_->key(QStringLiteral("Tab Tab Tab"));
     desktop_->setClipboardText(QStringLiteral("stale"));
     desktop_->key(QStringLiteral("space"));
-    QVERIFY(WaitUntil(
-        [&] { return desktop_->clipboardText() == DefaultWith("text=#000000", "text=#FF0000"); }));
+    QVERIFY(WaitUntil([&] {
+        return desktop_->clipboardText() == DefaultTagWith("text=#000000", "text=#FF0000");
+    }));
     // Then Exit, the link, visited link and active link sliders, About, and the text group's
     // fields before the background's.
     desktop_->key(QStringLiteral("Tab Tab End"));                         // hsbRed3
@@ -289,7 +302,7 @@ void TestEndToEndScenarios::keysOnSliders() {
 
 void TestEndToEndScenarios::threeCharacters() {
     setField(4, 0, QStringLiteral("1234"));
-    QCOMPARE(copiedTag(), DefaultWith("alink=#000000", "alink=#7B0000"));
+    QCOMPARE(copiedTag(), DefaultTagWith("alink=#000000", "alink=#7B0000"));
 }
 
 void TestEndToEndScenarios::tagTexts_data() {
@@ -316,7 +329,7 @@ void TestEndToEndScenarios::tagTexts() {
 
 void TestEndToEndScenarios::leadingZerosAndDeletion() {
     setField(2, 0, QStringLiteral("007"));
-    QCOMPARE(copiedTag(), DefaultWith("link=#000000 v", "link=#070000 v"));
+    QCOMPARE(copiedTag(), DefaultTagWith("link=#000000 v", "link=#070000 v"));
     // Deleting digit by digit walks the slider 25, 2 and leaves it at 2.
     desktop_->click(main_, FieldAt(0, 1));
     desktop_->key(QStringLiteral("End BackSpace BackSpace BackSpace"));
@@ -327,12 +340,12 @@ void TestEndToEndScenarios::leadingZerosAndDeletion() {
 void TestEndToEndScenarios::emptyFieldKeepsSlider() {
     setField(1, 2, QStringLiteral("200"));
     setField(1, 2, QString());
-    QCOMPARE(copiedTag(), DefaultWith("text=#000000", "text=#0000C8"));
+    QCOMPARE(copiedTag(), DefaultTagWith("text=#000000", "text=#0000C8"));
     // Moving the slider fills the field again: a typed digit then replaces the whole value.
     desktop_->click(main_, LowerArrow(1, 2));
     desktop_->click(main_, FieldAt(1, 2));
     desktop_->key(QStringLiteral("End BackSpace"));
-    QCOMPARE(copiedTag(), DefaultWith("text=#000000", "text=#000014"));
+    QCOMPARE(copiedTag(), DefaultTagWith("text=#000000", "text=#000014"));
 }
 
 void TestEndToEndScenarios::badInputRefused_data() {
@@ -358,15 +371,73 @@ void TestEndToEndScenarios::badInputRefused() {
     QFETCH(QString, typed);
     QFETCH(QString, digits);
     setField(2, 1, typed);
-    QCOMPARE(copiedTag(), DefaultWith("link=#000000 v", "link=#00" + digits + "00 v"));
+    QCOMPARE(copiedTag(), DefaultTagWith("link=#000000 v", "link=#00" + digits + "00 v"));
     QVERIFY(desktop_->programRunning());
+}
+
+// Text another program put on the clipboard, pasted with the keys a person uses, or the primary
+// selection pasted with the middle button where the desktop keeps one; then Copy gives the tag.
+void TestEndToEndScenarios::pastedColorsLoad_data() {
+    QTest::addColumn<QString>("control"); // clicked first, where the paste goes
+    QTest::addColumn<QString>("keys");    // that paste; none: the middle button
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("a page's body tag into a field with Ctrl+V")
+        << "GreenText3"
+        << "ctrl+v"
+        << "<html><head><title>Home</title></head>\n<BODY bgcolor='#336699' Text=\"fc0\" "
+           "class=home>\n<p>Hello</p></body></html>"
+        << "<body bgcolor=#336699 text=#FFCC00 link=#000000 vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a color onto a slider with Shift+Insert")
+        << "hsbgreen4"
+        << "shift+Insert"
+        << "#0a0B0c" << DefaultTagWith("vlink=#000000", "vlink=#0A0B0C");
+    QTest::newRow("the selection into a field with the middle button")
+        << "BlueText5"
+        << ""
+        << "  #abc\n"
+        << DefaultTagWith("alink=#000000", "alink=#AABBCC");
+    QTest::newRow("a bad tag refused") << "RedText2"
+                                       << "ctrl+v"
+                                       << "<body bgcolor=#FFFFFF text=navy>" << kDefaultTag;
+}
+
+void TestEndToEndScenarios::pastedColorsLoad() {
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, tag);
+    if (keys.isEmpty() && !desktop_->can(Capability::PrimarySelection))
+        QSKIP("This desktop keeps no primary selection");
+    const QRect place = PlaceOf(LayoutWindow::Main, control.toLatin1().constData());
+    if (control.startsWith(u"hsb")) {
+        // The upper arrow of a bar at 0 gives it the focus and leaves it at 0.
+        desktop_->click(main_, {place.center().x(), place.top() + place.width() / 2});
+    } else if (keys.isEmpty()) {
+        desktop_->setPrimarySelectionText(text);
+        desktop_->click(main_, place.center(), Qt::MiddleButton);
+    } else {
+        desktop_->click(main_, place.center());
+    }
+    if (!keys.isEmpty()) {
+        desktop_->setClipboardText(text);
+        QCOMPARE(desktop_->clipboardText(), text);
+        desktop_->key(keys);
+    }
+    // Copy at once: the program reads the clipboard when it takes the keys, so the clipboard
+    // keeps the pasted text until Copy replaces it.
+    desktop_->click(main_, CopyButton());
+    QString copied;
+    QVERIFY(WaitUntil(
+        [&] { return !(copied = desktop_->clipboardText()).isEmpty() && copied != text; }));
+    QCOMPARE(copied, tag);
 }
 
 // Copy replaces whatever the clipboard held, a picture too, with the tag as plain text alone.
 void TestEndToEndScenarios::copyGivesPlainText() {
     desktop_->offerPictureOnClipboard();
     QVERIFY(desktop_->clipboardTypes().contains(QStringLiteral("image/png")));
-    desktop_->click(main_, kCopy);
+    desktop_->click(main_, CopyButton());
     QVERIFY(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }));
     QCOMPARE(desktop_->clipboardText().size(), 83);
     const QStringList types = desktop_->clipboardTypes();
@@ -385,8 +456,8 @@ void TestEndToEndScenarios::infoWindows_data() {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Help") << kHelpButton << kHelpTitle << QSize(289, 285);
-    QTest::newRow("About") << kAboutButton << kAboutTitle << QSize(461, 250);
+    QTest::newRow("Help") << kHelpButton << kHelpTitle << kHelpPlace.size();
+    QTest::newRow("About") << kAboutButton << kAboutTitle << kAboutPlace.size();
 }
 
 // Each opens with its exact title and size and takes the focus; a second click brings the open

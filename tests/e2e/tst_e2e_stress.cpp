@@ -1,40 +1,34 @@
 // A few thousand random clicks and keystrokes on the real main window, from a printed seed
-// (PLIX_SEED repeats a run): the program must stay alive and keep telling the truth.
-#include "colorgroup.h"
-#include "groupcontrols.h"
-#include "desktop.h"
+// (PLIX_SEED repeats a run), on the desktop PLIX_E2E_DESKTOP chooses: the program must stay alive
+// and keep telling the truth.
+#include "desktopdriver.h"
+#include "e2etools.h"
 #include "layoutplaces.h"
-#include "programtexts.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
-using plix::e2e::Desktop;
-using plix::e2e::Run;
+using plix::e2e::CopyButton;
+using plix::e2e::DesktopDriver;
+using plix::e2e::FieldAt;
+using plix::e2e::SliderPlace;
 using plix::e2e::WaitUntil;
-
-using plix::e2e::kMainTitle;
 
 using plix::e2e::kAboutTitle;
 using plix::e2e::kHelpTitle;
+using plix::e2e::kMainPlace;
+using plix::e2e::kMainTitle;
+
+using Gesture = DesktopDriver::Gesture;
 
 namespace {
 
 using plix::e2e::LayoutWindow;
 using plix::e2e::PlaceOf;
-const QRect kClientArea = plix::e2e::ClientArea(LayoutWindow::Main);
 const QRect kExitButton = PlaceOf(LayoutWindow::Main, "exit");
-const QPoint kCopy = PlaceOf(LayoutWindow::Main, "copy").center();
-
-QPoint FieldAt(int group, int component) {
-    return PlaceOf(LayoutWindow::Main, plix::kGroupControls[group].fieldNames[component].data())
-        .center();
-}
-QRect SliderPlace(int slider) {
-    return PlaceOf(LayoutWindow::Main,
-                   plix::kGroupControls[slider / 3].sliderNames[slider % 3].data());
-}
 
 // Space and Return are left out: on a focused Exit button they end the program, as they should.
 const char* const kKeys[] = {"0",         "1",      "2",      "5",         "7",      "9",
@@ -61,44 +55,40 @@ void TestEndToEndStress::randomClicksAndKeys() {
                              : quint32(QRandomGenerator::global()->bounded(1000000));
     qInfo("seed %u (set PLIX_SEED to repeat this run)", seed);
     QRandomGenerator random(seed);
-    Desktop desktop;
+    const std::unique_ptr<DesktopDriver> driver = DesktopDriver::FromEnvironment();
+    DesktopDriver& desktop = *driver;
+    QVERIFY2(desktop.start(), "the desktop starts");
     desktop.startProgram();
-    const quint64 window = desktop.waitForWindow(kMainTitle);
+    const qint64 window = desktop.waitForWindow(kMainTitle);
     QVERIFY(window);
-    const QString id = QString::number(window);
+    QVERIFY2(desktop.waitForPainted(window), "the main window is painted");
+    desktop.focus(window);
+    const QSize client = kMainPlace.size();
 
-    // The actions go out in batches, one xdotool command each, as fast as a busy user.
-    QStringList batch;
+    // The actions go out in batches, in one go where the desktop can, as fast as a busy user.
+    QList<Gesture> batch;
     auto flush = [&] {
         if (!batch.isEmpty())
-            Run(QStringLiteral("xdotool"), batch);
+            desktop.perform(window, batch);
         batch.clear();
-    };
-    const auto n = [](int v) {
-        return QString::number(v);
     };
     for (int step = 0; step < 3000; ++step) {
         const int action = random.bounded(100);
         if (action < 35) {
             QPoint at;
             do
-                at = QPoint(random.bounded(kClientArea.width()),
-                            random.bounded(kClientArea.height()));
+                at = QPoint(random.bounded(client.width()), random.bounded(client.height()));
             while (kExitButton.contains(at));
-            batch << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(at.x())
-                  << n(at.y()) << QStringLiteral("click") << QStringLiteral("--delay")
-                  << QStringLiteral("1") << QStringLiteral("1");
+            batch << Gesture{.kind = Gesture::Kind::Click, .at = at};
         } else if (action < 40) {
             // A drag on one of the fifteen sliders.
-            const QRect slider = SliderPlace(random.bounded(15));
+            const int index = random.bounded(15);
+            const QRect slider = SliderPlace(index / 3, index % 3);
             const int x = slider.center().x();
             // From somewhere on the bar to anywhere up and down the window, past its ends too.
-            batch << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(x)
-                  << n(slider.top() + 16 + random.bounded(slider.height() - 32))
-                  << QStringLiteral("mousedown") << QStringLiteral("1")
-                  << QStringLiteral("mousemove") << QStringLiteral("--window") << id << n(x)
-                  << n(10 + random.bounded(kClientArea.height() - 20)) << QStringLiteral("mouseup")
-                  << QStringLiteral("1");
+            batch << Gesture{.kind = Gesture::Kind::Drag,
+                             .at = {x, slider.top() + 16 + random.bounded(slider.height() - 32)},
+                             .to = {x, 10 + random.bounded(client.height() - 20)}};
         } else if (action < 42) {
             flush();
             // A click on Copy sent just before may reach the program only now, on a busy
@@ -110,8 +100,9 @@ void TestEndToEndStress::randomClicksAndKeys() {
                 offered = desktop.offerClipboardText(junk);
             QVERIFY2(offered, "another program offers the junk on the clipboard");
         } else {
-            batch << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("1")
-                  << QString::fromLatin1(kKeys[random.bounded(int(std::size(kKeys)))]);
+            batch << Gesture{.kind = Gesture::Kind::Keys,
+                             .keys =
+                                 QString::fromLatin1(kKeys[random.bounded(int(std::size(kKeys)))])};
         }
         if (step % 25 == 24) {
             flush();
@@ -125,15 +116,17 @@ void TestEndToEndStress::randomClicksAndKeys() {
 
     // Put away what the clicks opened, then read every field as a person would: select, copy.
     for (const QString& title : {kHelpTitle, kAboutTitle})
-        if (const quint64 other = desktop.findWindow(title))
+        for (const qint64 other : desktop.windowsTitled(title))
             desktop.closeByFrame(other);
-    QVERIFY(WaitUntil(
-        [&] { return !desktop.findWindow(kHelpTitle) && !desktop.findWindow(kAboutTitle); }));
+    QVERIFY(WaitUntil([&] {
+        return desktop.windowsTitled(kHelpTitle).isEmpty() &&
+               desktop.windowsTitled(kAboutTitle).isEmpty();
+    }));
     desktop.focus(window);
     // The tag first: reading the fields below may type into an empty one.
     const QString sentinel = QStringLiteral("(nothing selected)");
     desktop.setClipboardText(sentinel);
-    desktop.click(window, kCopy);
+    desktop.click(window, CopyButton());
     QString tag;
     if (!WaitUntil([&] { return !(tag = desktop.clipboardText()).isEmpty() && tag != sentinel; }))
         qWarning("the program has %s", desktop.programRunning() ? "not answered" : "ended");

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "desktopdriver.h"
+
+namespace plix::e2e {
+
+// The desktop of an X server of the test's own (Xvfb, which the test's wrapper starts), with no
+// window manager: windows open where the program puts them, keep the stacking order the X
+// server gives them, and get the keyboard only where it is sent. The program is seen and driven
+// from outside as a person would: xdotool for the mouse and keyboard, xwininfo and xprop for
+// places and titles, xclip for the clipboard, ImageMagick's import for pictures.
+class X11Desktop : public DesktopDriver {
+public:
+    QString name() const override { return QStringLiteral("X11"); }
+    double scale() const override { return 1; }
+    bool can(Capability capability) const override;
+    bool start() override { return true; }
+    QProcessEnvironment clientEnvironment() const override {
+        return QProcessEnvironment::systemEnvironment();
+    }
+    QImage grabScreen() const override;
+
+    qint64 waitForWindow(const QString& title, int milliseconds = 10000) const override;
+    QList<qint64> windowsTitled(const QString& title) const override;
+    // The title a window manager shows: the UTF-8 _NET_WM_NAME, or else WM_NAME.
+    QString title(qint64 window) const override;
+    QSize clientSize(qint64 window) const override { return placeOnScreen(window).size(); }
+    QRect placeOnScreen(qint64 window) const override;
+    bool waitForFocus(qint64 window, int milliseconds = 10000) const override;
+    void focus(qint64 window) override;
+    void raise(qint64 window) override;
+    // The stacking order the X server keeps.
+    bool isAbove(qint64 upper, qint64 lower) const override;
+    void moveTo(qint64 window, QPoint topLeft) override;
+    // Nothing covers the main window but what the program puts there.
+    void setAside(qint64, int) override {}
+    void closeByFrame(qint64 window) override;
+    QImage grab(qint64 window) const override;
+    bool waitForPainted(qint64 window, int milliseconds = 10000) const override;
+
+    void click(qint64 window, QPoint at, Qt::MouseButton button = Qt::LeftButton) override;
+    void key(const QString& keys) override;
+    void type(const QString& text) override;
+    void pointerTo(QPoint onScreen) override;
+    void press() override;
+    void release() override;
+    void parkPointer() override;
+    // In one xdotool command.
+    void perform(qint64 window, const QList<Gesture>& gestures) override;
+
+    QString clipboardText() const override;
+    bool offerClipboardText(const QString& text) override;
+    QStringList clipboardTypes() const override;
+    void offerPictureOnClipboard() override;
+    void setPrimarySelectionText(const QString& text) override;
+    void destroyWindow(qint64 window) override;
+};
+
+} // namespace plix::e2e
