@@ -51,6 +51,9 @@ public:
         AppIds,
         // Title bars are drawn by the program's toolkit, not by the desktop.
         ClientTitleBars,
+        // The pointer moved with its button held reaches the window as a drag. Sway's seat
+        // commands move it without dragging a scroll bar's thumb.
+        PointerDrags,
     };
     // A person's action in a run of them sent at once, as fast as a busy user: a click, a drag
     // with the left button, or keys in xdotool's names. Places are in the window's client area.

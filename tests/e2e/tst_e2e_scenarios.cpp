@@ -128,6 +128,9 @@ private slots:
     void pastedColorsLoad_data();
     void pastedColorsLoad();
     void copyGivesPlainText();
+    void undoAfterADrag();
+    void undoAfterKeys();
+    void copyAsCssAndBack();
     void infoWindows_data();
     void infoWindows();
     void okAndFrameClose();
@@ -434,6 +437,62 @@ void TestEndToEndScenarios::pastedColorsLoad() {
 }
 
 // Copy replaces whatever the clipboard held, a picture too, with the tag as plain text alone.
+// A drag of the text group's red thumb, undone and redone from the keyboard.
+void TestEndToEndScenarios::undoAfterADrag() {
+    if (!desktop_->can(Capability::PointerDrags))
+        QSKIP("this desktop's pointer cannot be dragged from outside");
+    const QRect slider = plix::e2e::SliderPlace(1, 0);
+    // At 0 the thumb sits right below the upper arrow, a square as wide as the bar.
+    const QPoint thumb(slider.center().x(), slider.top() + slider.width() + 4);
+    desktop_->perform(
+        main_,
+        {{.kind = DesktopDriver::Gesture::Kind::Drag, .at = thumb, .to = thumb + QPoint(0, 60)}});
+    const QString dragged = copiedTag();
+    QVERIFY2(dragged != kDefaultTag && dragged.contains(QStringLiteral("link=#000000")),
+             qPrintable(dragged));
+    desktop_->key(QStringLiteral("ctrl+z"));
+    QCOMPARE(copiedTag(), kDefaultTag);
+    desktop_->key(QStringLiteral("ctrl+shift+z"));
+    QCOMPARE(copiedTag(), dragged);
+}
+
+// A run of keys on one slider and a typed field, each one step, undone and redone.
+void TestEndToEndScenarios::undoAfterKeys() {
+    desktop_->click(main_, UpperArrow(1, 0)); // the text group's red, at 0: changes nothing
+    desktop_->key(QStringLiteral("Down Down Down"));
+    setField(2, 1, QStringLiteral("99"));
+    const QString typed =
+        plix::e2e::DefaultTagWith(QStringLiteral("text=#000000"), QStringLiteral("text=#030000"))
+            .replace(QStringLiteral(" link=#000000"), QStringLiteral(" link=#006300"));
+    QCOMPARE(copiedTag(), typed);
+    desktop_->key(QStringLiteral("ctrl+z"));
+    QCOMPARE(copiedTag(), plix::e2e::DefaultTagWith(QStringLiteral("text=#000000"),
+                                                    QStringLiteral("text=#030000")));
+    desktop_->key(QStringLiteral("ctrl+z"));
+    QCOMPARE(copiedTag(), kDefaultTag);
+    desktop_->key(QStringLiteral("ctrl+y ctrl+y"));
+    QCOMPARE(copiedTag(), typed);
+}
+
+// Copy as CSS read by another program, and the style sheet pasted back.
+void TestEndToEndScenarios::copyAsCssAndBack() {
+    setField(2, 2, QStringLiteral("238"));
+    const QString css = QStringLiteral("body { background-color: #FFFFFF; color: #000000; }\n"
+                                       "a:link { color: #0000EE; }\n"
+                                       "a:visited { color: #000000; }\n"
+                                       "a:active { color: #000000; }\n");
+    desktop_->setClipboardText(QStringLiteral("stale"));
+    desktop_->key(QStringLiteral("ctrl+shift+c"));
+    QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == css; }),
+             qPrintable(desktop_->clipboardText()));
+    setField(2, 2, QStringLiteral("0"));
+    desktop_->setClipboardText(css);
+    desktop_->click(main_, FieldAt(4, 1));
+    desktop_->key(QStringLiteral("ctrl+v"));
+    QCOMPARE(copiedTag(), plix::e2e::DefaultTagWith(QStringLiteral(" link=#000000"),
+                                                    QStringLiteral(" link=#0000EE")));
+}
+
 void TestEndToEndScenarios::copyGivesPlainText() {
     desktop_->offerPictureOnClipboard();
     QVERIFY(desktop_->clipboardTypes().contains(QStringLiteral("image/png")));

@@ -55,6 +55,7 @@ bool X11Desktop::can(Capability capability) const {
     case Capability::StoredPlaces:
     case Capability::StackingOrder:
     case Capability::DestroyWindows:
+    case Capability::PointerDrags:
         return true;
     case Capability::SizeRequests: // no window manager asks for any
     case Capability::AppIds:
