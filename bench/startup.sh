@@ -8,6 +8,10 @@
 # Usage: bench/startup.sh [runs]   (default 15)
 # PLIX_BENCH_FONTS=liberation-dejavu gives every program a fontconfig that offers only
 # Liberation and DejaVu (the system's rules still apply), as on a machine with no other fonts.
+# PLIX_BENCH_VARIANTS="NAME=PROGRAM ..." runs other builds of the program (a change tried out,
+# built elsewhere) in the same rounds, each as a row of its own, so that they meet the same load
+# as the program beside them. PLIX_BENCH_RAW=FOLDER keeps every run's figures there, one file per
+# platform and program.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 plix_install_missing
@@ -44,18 +48,34 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 names=(plix-body same-controls empty-window)
 declare -A paths=([plix-body]="$program" [same-controls]="$bin/bench_same_controls"
     [empty-window]="$bin/bench_empty_window")
+declare -A titles=([plix-body]="Plix <body>" [same-controls]="Same controls"
+    [empty-window]="Empty window")
+for variant in ${PLIX_BENCH_VARIANTS:-}; do
+    name=${variant%%=*} path=${variant#*=}
+    # A name is a row's label and a file's name.
+    if [[ $variant != *=* || ! $name =~ ^[A-Za-z0-9._-]+$ || -v "paths[$name]" || ! -x $path ]]; then
+        echo "PLIX_BENCH_VARIANTS: \"$variant\" is not NAME=PROGRAM with a new name" >&2
+        exit 2
+    fi
+    names+=("$name")
+    paths[$name]=$path
+    titles[$name]="Plix <body>"
+done
+# Each program as TITLE PATH NAME, the order the rounds run them in.
+programs=()
+for name in "${names[@]}"; do programs+=("${titles[$name]}" "${paths[$name]}" "$name"); done
 
 # X11, under an Xvfb of its own.
 export -f summary median ratio
 "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
-    runs=$1 bin=$2 program=$3 out=$4 faces=$5
-    declare -A titles=([plix-body]="Plix <body>" [same-controls]="Same controls" [empty-window]="Empty window")
-    declare -A paths=([plix-body]="$program" [same-controls]="$bin/bench_same_controls" [empty-window]="$bin/bench_empty_window")
-    order=(plix-body same-controls empty-window)
-    for name in "${order[@]}"; do "$bin/startup_probe" "${titles[$name]}" "${paths[$name]}" >/dev/null; done  # warm the caches
-    for ((i = 0; i < runs; i++)); do
-        for name in "${order[@]}"; do
-            "$bin/startup_probe" "${titles[$name]}" "${paths[$name]}" >>"$out/x11-$name"
+    runs=$1 bin=$2 out=$3 faces=$4
+    shift 4
+    titles=() paths=() order=()
+    while [ $# -gt 0 ]; do titles+=("$1") paths+=("$2") order+=("$3"); shift 3; done
+    for i in "${!order[@]}"; do "$bin/startup_probe" "${titles[i]}" "${paths[i]}" >/dev/null; done  # warm the caches
+    for ((run = 0; run < runs; run++)); do
+        for i in "${!order[@]}"; do
+            "$bin/startup_probe" "${titles[i]}" "${paths[i]}" >>"$out/x11-${order[i]}"
         done
     done
     printf "X11: %d interleaved runs each, Qt on Xvfb at 96 dpi, %d fonts\n" "$runs" "$faces"
@@ -66,7 +86,7 @@ export -f summary median ratio
             "$(ratio "$(median "$out/x11-$name" 2)" "$(median "$out/x11-same-controls" 2)")"
     done
     echo "(the last two columns: against the same controls)"
-' startup "$runs" "$bin" "$program" "$work" "$faces"
+' startup "$runs" "$bin" "$work" "$faces" "${programs[@]}"
 
 # Wayland, a headless sway of its own; sway will not run as root, so it runs as nobody then.
 runtime="$work/runtime"
@@ -113,3 +133,7 @@ for name in "${names[@]}"; do
         "$(ratio "$(median "$work/wayland-$name" 2)" "$(median "$work/wayland-same-controls" 2)")"
 done
 echo "(the last two columns: against the same controls)"
+if [ -n "${PLIX_BENCH_RAW:-}" ]; then
+    mkdir -p "$PLIX_BENCH_RAW"
+    cp "$work"/x11-* "$work"/wayland-* "$PLIX_BENCH_RAW"/
+fi
