@@ -187,7 +187,7 @@ int Slashes(const std::string& path) {
 // faces, one configured folder at a time. FcConfigBuildFonts() would add every folder it finds
 // below a configured one to the configuration's own list of folders, and the second gathering,
 // with the rules that let only the drawn faces through, would then read every one of those
-// folders again: on a machine with thousands of faces, 1.3 of the 4.4 ms the limiting took.
+// folders again, which on a machine with thousands of faces is a good part of the limiting.
 //
 // The faces are those FcConfigBuildFonts() gathers, but not in its order, which decides a tie in
 // the match (fontconfig gives the face it read first). It reads the configured folders and the

@@ -16,8 +16,9 @@ namespace {
 
 // Qt 6.4 hands every fill of 96 rows or more to its global thread pool and waits for it (see
 // ThreadShortage): a scroll bar's groove, as tall as the bar, is the only such fill in the main
-// window, one hand-off per slider, each about 60 us of waking the pool's thread. Filled in
-// strips of fewer rows it is filled on the painting thread. The groove's gradient runs across
+// window, one hand-off per slider, each costing more in waking the pool's thread than the fill
+// itself (bench/startup.sh and bench_slider_step measure it). Filled in strips of fewer rows
+// it is filled on the painting thread. The groove's gradient runs across
 // the bar, so each row's pixels are the same however the rows are grouped. Later releases do
 // not paint on that pool (the program has them paint on the painting thread), so Fusion draws
 // the groove itself there.

@@ -10,8 +10,8 @@ namespace plix {
 // An icon drawn from pictures compiled into the program as ":/<base>-<size>.indexed", one per
 // size, each made into a pixmap only when asked for. A window keeps its icon as long as it
 // lives, and the window system takes it once, when the window is made: made up front, as Qt's
-// own engine makes them, the three sizes of each icon would sit in memory for the whole run
-// (86 KiB for one icon) where their indexed pictures (22 KiB) already are, in the program.
+// own engine makes them, the three sizes of each icon would sit in memory for the whole run,
+// several times the size of their indexed pictures, which are in the program already.
 class IndexedIconEngine : public QIconEngine {
 public:
     IndexedIconEngine(const QString& base, const QList<int>& sizes);
