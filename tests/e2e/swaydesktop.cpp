@@ -56,6 +56,7 @@ bool SwayDesktop::can(Capability capability) const {
     case Capability::StackingOrder: // and raises and focuses the window a click lands on
     case Capability::DestroyWindows:
     case Capability::ClientTitleBars: // sway draws its own
+    case Capability::PickFromScreen:  // only through a desktop portal, which this one lacks
         return false;
     }
     return false;
