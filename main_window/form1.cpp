@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "actionsmenu.h"
 #include "bodycss.h"
 #include "bodytag.h"
 #include "clipboard.h"
@@ -23,6 +24,8 @@
 
 #include <QAction>
 #include <QEvent>
+
+#include <utility>
 
 namespace plix {
 
@@ -56,8 +59,9 @@ bool LoadsColors(const QString& text) {
 
 } // namespace
 
-Form1::Form1()
-    : FixedWindow(Form1Window(), Form1Controls()) {
+Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
+    : FixedWindow(Form1Window(), Form1Controls())
+    , picker_(std::move(picker)) {
     for (int group = 0; group < kGroupCount; ++group) {
         const GroupControls& g = kGroupControls[group];
         if (g.previewRole == PreviewRole::ForeOfOneLabel)
@@ -87,6 +91,10 @@ Form1::Form1()
     history_ = new ColorHistory(
         CurrentBodyColors(), [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
     AddCommands();
+    connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
+    connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
+    connect(picker_.get(), &ScreenColorPicker::cancelled, this, [this] { pickingGroup_ = -1; });
+    OfferPicking();
 
     connect(control<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
             &Form1::CopyClick);
@@ -230,8 +238,8 @@ void Form1::CopyCssClick() {
 }
 
 // The commands every control of the window reaches by its keys, and its controls' menus: undo and
-// redo everywhere, Copy as CSS on the Copy to Clipboard button, the nearest color that reads on
-// the preview labels.
+// redo everywhere, Copy as CSS on the Copy to Clipboard button, Pick From Screen on each group's
+// controls, the nearest color that reads on the preview labels.
 void Form1::AddCommands() {
     QAction* undo = history_->undoAction();
     QAction* redo = history_->redoAction();
@@ -256,12 +264,23 @@ void Form1::AddCommands() {
     auto* copy = control<PushButton>(QStringLiteral("copy"));
     copy->setContextMenuPolicy(Qt::ActionsContextMenu);
     copy->addAction(copyCss);
+    // The key acts on the group of the control that has the focus: each group's entry holds it
+    // for the group's own controls alone.
+    const QKeySequence pickKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    for (int group = 0; group < kGroupCount; ++group) {
+        pickActions_[group] = new QAction(tr("Pic&k From Screen"), this);
+        pickActions_[group]->setShortcut(pickKey);
+        pickActions_[group]->setShortcutContext(Qt::WidgetShortcut);
+        connect(pickActions_[group], &QAction::triggered, this,
+                [this, group] { PickFromScreen(group); });
+    }
     for (int group = 0; group < kGroupCount; ++group) {
         for (int component = 0; component < kComponentCount; ++component) {
             VSlider* slider = sliders_[group][component];
-            slider->setContextMenuPolicy(Qt::ActionsContextMenu);
-            slider->addActions({undo, redo});
+            ActionsMenu::Attach(slider);
+            slider->addActions({undo, redo, pickActions_[group]});
             fields_[group][component]->setUndoActions(undo, redo);
+            fields_[group][component]->setExtraActions({pickActions_[group]});
         }
         ColorLabel* label = foreLabels_[group];
         if (!label)
@@ -273,8 +292,13 @@ void Form1::AddCommands() {
         readableActions_[group]->setShortcutContext(Qt::WidgetShortcut);
         connect(readableActions_[group], &QAction::triggered, this,
                 [this, group] { MoveToReadableColor(group); });
-        label->setContextMenuPolicy(Qt::ActionsContextMenu);
-        label->addActions({undo, redo, readableActions_[group]});
+        // The background fills the labels, so they are where it is picked from too.
+        auto* pickBackground = new QAction(tr("Pick &Background From Screen"), label);
+        connect(pickBackground, &QAction::triggered, this, [this] { PickFromScreen(0); });
+        backgroundPickActions_ << pickBackground;
+        ActionsMenu::Attach(label);
+        label->addActions(
+            {undo, redo, readableActions_[group], pickActions_[group], pickBackground});
     }
     OfferReadableColors();
 }
@@ -307,6 +331,40 @@ void Form1::OfferReadableColors() {
         if (readableActions_[group])
             readableActions_[group]->setVisible(
                 ContrastHundredths(ContrastRatio(GroupColor(group), background)) < kNormalTextAA);
+}
+
+void Form1::PickFromScreen(int group) {
+    if (group < 0 || group >= kGroupCount || !picker_->isOffered() || picker_->isPicking())
+        return;
+    pickingGroup_ = group;
+    picker_->pick();
+}
+
+// A picked color moves the group's sliders as a pasted one does: one step to undo.
+void Form1::LoadPicked(const QColor& color) {
+    const int group = std::exchange(pickingGroup_, -1);
+    if (group < 0 || !color.isValid())
+        return;
+    const QColor rgb = color.toRgb();
+    history_->begin(ColorHistory::Gesture::Load);
+    LoadGroupColor(group, {static_cast<Component>(rgb.red()), static_cast<Component>(rgb.green()),
+                           static_cast<Component>(rgb.blue())});
+    history_->end(ColorHistory::Gesture::Load);
+}
+
+// Offered where the desktop lets the program read the screen and no pick is under way; where it
+// does not, the entry says why.
+void Form1::OfferPicking() {
+    const bool offered = picker_->isOffered();
+    const bool enabled = offered && !picker_->isPicking();
+    const QString why = offered ? QString() : picker_->whyNot();
+    QList<QAction*> actions = backgroundPickActions_;
+    for (QAction* action : pickActions_)
+        actions << action;
+    for (QAction* action : actions) {
+        action->setEnabled(enabled);
+        action->setToolTip(why);
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

@@ -2,12 +2,14 @@
 
 #include "colorgroup.h"
 #include "fixedwindow.h"
+#include "screencolorpicker.h"
 
 #include <QPointer>
 
 class QAction;
 
 #include <array>
+#include <memory>
 
 namespace plix {
 
@@ -25,7 +27,9 @@ class Form1 : public FixedWindow {
     Q_OBJECT
 
 public:
-    Form1();
+    // The picker takes colors off the screen for Pick From Screen: the desktop's own unless
+    // another is given.
+    explicit Form1(std::unique_ptr<ScreenColorPicker> picker = ScreenColorPicker::ForThisDesktop());
     ~Form1() override;
 
     // The five colors as the sliders hold them, in tag order.
@@ -59,6 +63,9 @@ private:
     int FocusedGroup() const;
     void MoveToReadableColor(int group);
     void OfferReadableColors();
+    void PickFromScreen(int group);
+    void LoadPicked(const QColor& color);
+    void OfferPicking();
 
     void CopyClick();
     void ExitClick();
@@ -74,6 +81,12 @@ private:
     std::array<ColorLabel*, kGroupCount> foreLabels_{};
     // For each group with a preview label, the label's offer of the nearest color that reads.
     std::array<QAction*, kGroupCount> readableActions_{};
+    // Each group's Pick From Screen, in its controls' menus and for its key; and the
+    // background's, in every preview label's menu.
+    std::array<QAction*, kGroupCount> pickActions_{};
+    QList<QAction*> backgroundPickActions_;
+    std::unique_ptr<ScreenColorPicker> picker_;
+    int pickingGroup_ = -1;
     ColorHistory* history_ = nullptr;
     QPointer<Form3> help_;
     QPointer<Form2> about_;

@@ -164,4 +164,11 @@ QString DesktopDriver::appId(qint64) const {
     cannot("tell a window's application id");
 }
 
+bool DesktopDriver::pickAt(qint64, QPoint) {
+    cannot("pick a color off the screen");
+}
+bool DesktopDriver::giveUpPick(GiveUp) {
+    cannot("pick a color off the screen");
+}
+
 } // namespace plix::e2e

@@ -54,6 +54,9 @@ public:
         // The pointer moved with its button held reaches the window as a drag. Sway's seat
         // commands move it without dragging a scroll bar's thumb.
         PointerDrags,
+        // A color taken off the screen where a person points, once the program asks the desktop
+        // for one: on X11 the program reads the pixel itself.
+        PickFromScreen,
     };
     // A person's action in a run of them sent at once, as fast as a busy user: a click, a drag
     // with the left button, or keys in xdotool's names. Places are in the window's client area.
@@ -168,6 +171,11 @@ public:
     virtual void requestSize(qint64 window, QSize size);
     // AppIds.
     virtual QString appId(qint64 window) const;
+    // PickFromScreen: once the program has started a pick, the person picks the point of the
+    // window's client area (logical pixels), or gives up with the key or the button given.
+    enum class GiveUp { Escape, RightButton };
+    virtual bool pickAt(qint64 window, QPoint at);
+    virtual bool giveUpPick(GiveUp how);
 
 protected:
     // Stops whatever the test started on the desktop; a back-end whose desktop goes away with it

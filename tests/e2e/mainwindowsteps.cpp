@@ -36,9 +36,9 @@ QPoint CopyButton() {
     return MiddleOf(LayoutWindow::Main, "copy");
 }
 
-QString CopiedTag(DesktopDriver& desktop, qint64 main) {
+QString CopiedTag(DesktopDriver& desktop, qint64 main, double programScale) {
     desktop.setClipboardText(QStringLiteral("stale"));
-    desktop.click(main, CopyButton());
+    desktop.click(main, CopyButton() * programScale);
     QString text;
     if (!WaitUntil([&] { return !(text = desktop.clipboardText()).isEmpty() && text != u"stale"; }))
         return QStringLiteral("(the clipboard still holds \"%1\")").arg(text);

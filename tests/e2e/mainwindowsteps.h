@@ -22,8 +22,9 @@ QPoint CopyButton();
 
 // Clicks Copy to Clipboard and reads what another program then gets from the clipboard; while
 // the program takes the clipboard over, a reader briefly finds it empty. Something else is put
-// there first, so the copy is seen to replace it; when it never does, the answer says so.
-QString CopiedTag(DesktopDriver& desktop, qint64 main);
+// there first, so the copy is seen to replace it; when it never does, the answer says so. A
+// program drawn at a scale of its own (QT_SCALE_FACTOR) on X11 gives it.
+QString CopiedTag(DesktopDriver& desktop, qint64 main, double programScale = 1);
 
 // Opens Help or About with its button on the main window, and, as a person would, sets it aside
 // in place SLOT where the desktop puts it over the main window (see DesktopDriver::setAside);

@@ -57,6 +57,7 @@ bool SwayDesktop::can(Capability capability) const {
     case Capability::DestroyWindows:
     case Capability::ClientTitleBars: // sway draws its own
     case Capability::PointerDrags:
+    case Capability::PickFromScreen:  // only through a desktop portal, which this one lacks
         return false;
     }
     return false;

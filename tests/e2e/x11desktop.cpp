@@ -56,6 +56,7 @@ bool X11Desktop::can(Capability capability) const {
     case Capability::StackingOrder:
     case Capability::DestroyWindows:
     case Capability::PointerDrags:
+    case Capability::PickFromScreen:
         return true;
     case Capability::SizeRequests: // no window manager asks for any
     case Capability::AppIds:
@@ -302,6 +303,35 @@ void X11Desktop::setPrimarySelectionText(const QString& text) {
                  return QString::fromUtf8(ReadSelection(QStringLiteral("primary"))) == text;
              }),
              "the primary selection holds the text");
+}
+
+// The picker takes the pointer and the keyboard on a window of its own that lies off the screen,
+// top-left of it; a person sees the crosshair.
+bool X11Desktop::waitForPickUnderway() const {
+    static const QRegularExpression offScreen(QStringLiteral(R"(\d+x\d+\+-\d+\+-\d+ )"));
+    return WaitUntil([] {
+        return offScreen
+            .match(QString::fromUtf8(Run(QStringLiteral("xwininfo"),
+                                         {QStringLiteral("-root"), QStringLiteral("-children")})))
+            .hasMatch();
+    });
+}
+
+bool X11Desktop::pickAt(qint64 window, QPoint at) {
+    if (!waitForPickUnderway())
+        return false;
+    click(window, at);
+    return true;
+}
+
+bool X11Desktop::giveUpPick(GiveUp how) {
+    if (!waitForPickUnderway())
+        return false;
+    if (how == GiveUp::Escape)
+        key(QStringLiteral("Escape"));
+    else
+        Xdotool({QStringLiteral("click"), QString::number(ButtonNumber(Qt::RightButton))});
+    return true;
 }
 
 } // namespace plix::e2e

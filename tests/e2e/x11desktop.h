@@ -54,6 +54,12 @@ public:
     void offerPictureOnClipboard() override;
     void setPrimarySelectionText(const QString& text) override;
     void destroyWindow(qint64 window) override;
+    // Waits for the program to hold the pointer: its picker's window, off the screen, is mapped.
+    bool pickAt(qint64 window, QPoint at) override;
+    bool giveUpPick(GiveUp how) override;
+
+private:
+    bool waitForPickUnderway() const;
 };
 
 } // namespace plix::e2e

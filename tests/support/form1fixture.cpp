@@ -25,7 +25,10 @@ void TypeText(QWidget* widget, const QString& text) {
 }
 
 Form1Fixture::Form1Fixture()
-    : form_(std::make_unique<Form1>()) {
+    : Form1Fixture(ScreenColorPicker::ForThisDesktop()) {}
+
+Form1Fixture::Form1Fixture(std::unique_ptr<ScreenColorPicker> picker)
+    : form_(std::make_unique<Form1>(std::move(picker))) {
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get()))

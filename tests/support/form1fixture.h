@@ -1,9 +1,9 @@
 #pragma once
 
 #include "colorgroup.h"
-#include "groupcontrols.h"
 #include "colorlabel.h"
 #include "form1.h"
+#include "groupcontrols.h"
 #include "numberfield.h"
 #include "pushbutton.h"
 #include "vslider.h"
@@ -20,6 +20,8 @@ namespace plix::test {
 class Form1Fixture {
 public:
     Form1Fixture();
+    // The window with a picker of the test's own in place of the desktop's.
+    explicit Form1Fixture(std::unique_ptr<ScreenColorPicker> picker);
     ~Form1Fixture();
 
     Form1& form() { return *form_; }

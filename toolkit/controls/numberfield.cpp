@@ -77,7 +77,20 @@ void NumberField::setUndoActions(QAction* undo, QAction* redo) {
     redo_ = redo;
 }
 
+void NumberField::setExtraActions(const QList<QAction*>& actions) {
+    for (QAction* action : std::as_const(extraActions_))
+        removeAction(action);
+    extraActions_ = actions;
+    // Held by the field, so that their keys act while it has the focus; the menu is its own.
+    addActions(actions);
+}
+
 bool NumberField::leftToWindow(const QKeyEvent* event) const {
+    const QKeyCombination pressed = event->keyCombination();
+    for (const QAction* action : extraActions_)
+        for (const QKeySequence& key : action->shortcuts())
+            if (key.count() == 1 && key[0] == pressed)
+                return true;
     if (!undo_)
         return false;
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
@@ -137,6 +150,12 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
             menu->removeAction(action);
         }
     }
+    if (!extraActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(extraActions_);
+    }
+    // A disabled entry of the window's says there why.
+    menu->setToolTipsVisible(true);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

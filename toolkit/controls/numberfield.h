@@ -28,6 +28,9 @@ public:
     // The window's own undo and redo, which stand in for the field's undo of its text: in its
     // context menu and for its keys. Ctrl+C with no text selected is left to the window too.
     void setUndoActions(QAction* undo, QAction* redo);
+    // The window's commands on this field's color, after the field's own entries in its context
+    // menu; their keys, pressed in the field, go to them.
+    void setExtraActions(const QList<QAction*>& actions);
 
     // Writes the text as a program does. Text equal to what the field holds leaves the caret
     // and any selection where the user put them; other text puts the caret at the end.
@@ -60,6 +63,7 @@ private:
 
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QList<QAction*> extraActions_;
     int maxTextLength_ = 32767;
     Acceptor acceptor_ = nullptr;
     Acceptor pasteFilter_ = nullptr;

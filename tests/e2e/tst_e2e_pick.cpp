@@ -1,0 +1,151 @@
+// Pick From Screen on the real program, as a person picks: the key on a group's control, then a
+// point on the screen, or giving up; what arrives is read with Copy by another program. The
+// color picked is one the program itself shows, the background of a preview label, so that it
+// is known on every desktop, and the program on X11 also at 2x, where it must read the device
+// pixel under the pointer.
+#include "desktopdriver.h"
+#include "e2etools.h"
+#include "layoutplaces.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
+
+#include <QTest>
+
+using plix::e2e::CopiedTag;
+using plix::e2e::DefaultTagWith;
+using plix::e2e::DesktopDriver;
+using plix::e2e::FieldAt;
+using plix::e2e::kDefaultTag;
+using plix::e2e::kMainTitle;
+using plix::e2e::LayoutWindow;
+using plix::e2e::PlaceOf;
+
+using Capability = DesktopDriver::Capability;
+using GiveUp = DesktopDriver::GiveUp;
+
+Q_DECLARE_METATYPE(GiveUp)
+
+namespace {
+
+// A spot of the Link label that its caption never covers: it shows the background.
+QPoint OnLinkLabelBackground() {
+    return PlaceOf(LayoutWindow::Main, "txtcolor2").bottomLeft() + QPoint(4, -3);
+}
+
+const QString kPickedText = DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF text=#000000"),
+                                           QStringLiteral("bgcolor=#123456 text=#123456"));
+const QString kBackgroundOnly =
+    DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF"), QStringLiteral("bgcolor=#123456"));
+
+} // namespace
+
+class TestEndToEndPick : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { desktop_.reset(); }
+
+    void pickedColorArrives_data();
+    void pickedColorArrives();
+    void givenUpPickChangesNothing_data();
+    void givenUpPickChangesNothing();
+
+private:
+    void start(double programScale);
+    // Where the layout puts a place, on a program drawn at its own scale.
+    QPoint at(QPoint logical) const { return logical * programScale_; }
+    // The background made #123456, then the text group's red field focused.
+    void prepare();
+    void pressPickOnText();
+
+    std::unique_ptr<DesktopDriver> desktop_;
+    qint64 main_ = 0;
+    double programScale_ = 1;
+};
+
+void TestEndToEndPick::initTestCase() {
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PickFromScreen))
+        QSKIP("this desktop offers no pick from the screen");
+}
+
+void TestEndToEndPick::start(double programScale) {
+    programScale_ = programScale;
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
+    QProcessEnvironment extra;
+    if (programScale != 1)
+        extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(programScale));
+    desktop_->startProgram(extra);
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY2(main_, "the main window appears");
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    desktop_->focus(main_);
+}
+
+void TestEndToEndPick::prepare() {
+    const char* const values[] = {"18", "52", "86"};
+    for (int component = 0; component < 3; ++component) {
+        desktop_->click(main_, at(FieldAt(0, component)));
+        desktop_->key(QStringLiteral("ctrl+a"));
+        desktop_->type(QString::fromLatin1(values[component]));
+    }
+    QCOMPARE(CopiedTag(*desktop_, main_, programScale_), kBackgroundOnly);
+}
+
+void TestEndToEndPick::pressPickOnText() {
+    desktop_->click(main_, at(FieldAt(1, 0)));
+    desktop_->key(QStringLiteral("ctrl+shift+p"));
+}
+
+void TestEndToEndPick::pickedColorArrives_data() {
+    QTest::addColumn<double>("programScale");
+    QTest::newRow("at the desktop's scale") << 1.0;
+    if (DesktopDriver::FromEnvironment()->name() == QLatin1String("X11"))
+        QTest::newRow("program at 2x") << 2.0;
+}
+
+// The pixel under the point lands in the group of the focused control, its fields, preview
+// and the next Copy agreeing.
+void TestEndToEndPick::pickedColorArrives() {
+    QFETCH(double, programScale);
+    start(programScale);
+    if (QTest::currentTestFailed())
+        return;
+    prepare();
+    pressPickOnText();
+    QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a pick gets under way");
+    QString tag;
+    QVERIFY2(plix::e2e::WaitUntil(
+                 [&] { return (tag = CopiedTag(*desktop_, main_, programScale_)) == kPickedText; },
+                 10000),
+             qPrintable(tag));
+}
+
+void TestEndToEndPick::givenUpPickChangesNothing_data() {
+    QTest::addColumn<GiveUp>("how");
+    QTest::newRow("Escape") << GiveUp::Escape;
+    QTest::newRow("right button") << GiveUp::RightButton;
+}
+
+// Giving up changes nothing, and leaves the program taking input again: the next pick works.
+void TestEndToEndPick::givenUpPickChangesNothing() {
+    QFETCH(GiveUp, how);
+    start(1);
+    if (QTest::currentTestFailed())
+        return;
+    prepare();
+    pressPickOnText();
+    QVERIFY2(desktop_->giveUpPick(how), "a pick gets under way");
+    QCOMPARE(CopiedTag(*desktop_, main_, programScale_), kBackgroundOnly);
+    pressPickOnText();
+    QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a second pick gets under way");
+    QString tag;
+    QVERIFY2(plix::e2e::WaitUntil(
+                 [&] { return (tag = CopiedTag(*desktop_, main_, programScale_)) == kPickedText; },
+                 10000),
+             qPrintable(tag));
+}
+
+QTEST_MAIN(TestEndToEndPick)
+#include "tst_e2e_pick.moc"
