@@ -105,6 +105,8 @@ void TestPortalColorPicker::offered_data() {
     QTest::addColumn<bool>("offered");
     QTest::newRow("version 2") << true << 2u << true;
     QTest::newRow("version 1, before PickColor") << true << 1u << false;
+    // Not started for the question, even where the bus could start one.
+    QTest::newRow("no portal running") << false << 0u << false;
 }
 
 void TestPortalColorPicker::offered() {
