@@ -1,6 +1,7 @@
 // Undo and redo of the main window, Copy as CSS and the nearest color that reads, driven as a
 // person drives them: the pointer, the keys and the clipboard.
 #include "bodytag.h"
+#include "contextmenu.h"
 #include "contrast.h"
 #include "form1fixture.h"
 #include "program.h"
@@ -23,32 +24,6 @@ const QString kDefaultTag = QString::fromStdString(BuildBodyTag(DefaultBodyColor
 QString WithText(const char* hex) {
     return QString(kDefaultTag)
         .replace(QStringLiteral("text=#000000"), QStringLiteral("text=#") + QLatin1String(hex));
-}
-
-// The actions a context menu offers, as a person sees the menu: opened on the control and read
-// while it is up. Those the menu made for itself are gone with it.
-QList<QAction*> MenuOf(QWidget* control) {
-    QList<QPointer<QAction>> up;
-    QTimer::singleShot(0, control, [&up] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions())
-                up << action;
-            menu->close();
-        }
-    });
-    const QPoint middle = control->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, control->mapToGlobal(middle));
-    QApplication::sendEvent(control, &event);
-    QTest::qWait(50);
-    // The window has the keyboard back once its menu is gone.
-    control->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(control->window()))
-        qWarning("the window did not become active again");
-    QList<QAction*> seen;
-    for (const QPointer<QAction>& action : up)
-        if (action)
-            seen << action;
-    return seen;
 }
 
 } // namespace
@@ -206,7 +181,7 @@ void TestForm1History::menusOfferUndo() {
     make(Change::KeyRun);
     for (QWidget* control : std::initializer_list<QWidget*>{f_->slider(2, 1), f_->field(2, 1),
                                                             f_->label("txtcolor3")}) {
-        const QList<QAction*> actions = MenuOf(control);
+        const QList<QAction*> actions = ContextMenuActions(control);
         QAction* undoItem = nullptr;
         for (QAction* action : actions)
             if (action->shortcut() == QKeySequence(QKeySequence::Undo))
@@ -216,7 +191,7 @@ void TestForm1History::menusOfferUndo() {
     }
     // The field's menu holds one Undo, the window's.
     int undos = 0;
-    for (QAction* action : MenuOf(f_->field(2, 1)))
+    for (QAction* action : ContextMenuActions(f_->field(2, 1)))
         undos += action->shortcut() == QKeySequence(QKeySequence::Undo) ? 1 : 0;
     QCOMPARE(undos, 1);
 }
@@ -232,7 +207,7 @@ void TestForm1History::copyAsCss() {
     QCOMPARE(f_->clipboardText(), css);
     // The Copy to Clipboard button's menu, and the button itself still copies the tag.
     QApplication::clipboard()->clear();
-    const QList<QAction*> items = MenuOf(f_->button("copy"));
+    const QList<QAction*> items = ContextMenuActions(f_->button("copy"));
     QCOMPARE(items.size(), 1);
     items.first()->trigger();
     QCOMPARE(f_->clipboardText(), css);
@@ -267,7 +242,7 @@ void TestForm1History::cssPastedBack() {
 void TestForm1History::nearestReadableColor() {
     ColorLabel* label = f_->label("txtcolor");
     const auto offer = [&]() -> QAction* {
-        for (QAction* action : MenuOf(label))
+        for (QAction* action : ContextMenuActions(label))
             if (action->isVisible() &&
                 action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))
                 return action;

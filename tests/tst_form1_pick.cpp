@@ -2,6 +2,7 @@
 // is offered, which group the picked color lands in, and that a pick is one step to undo.
 #include "bodytag.h"
 #include "colors.h"
+#include "contextmenu.h"
 #include "form1fixture.h"
 #include "program.h"
 #include "screencolorpicker.h"
@@ -29,30 +30,6 @@ public:
 protected:
     void start() override { ++starts; }
 };
-
-// The actions a context menu offers, read while it is up, as a person sees it.
-QList<QAction*> MenuOf(QWidget* control) {
-    QList<QPointer<QAction>> up;
-    QTimer::singleShot(0, control, [&up] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions())
-                up << action;
-            menu->close();
-        }
-    });
-    const QPoint middle = control->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, control->mapToGlobal(middle));
-    QApplication::sendEvent(control, &event);
-    QTest::qWait(50);
-    control->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(control->window()))
-        qWarning("the window did not become active again");
-    QList<QAction*> seen;
-    for (const QPointer<QAction>& action : up)
-        if (action)
-            seen << action;
-    return seen;
-}
 
 QAction* Entry(const QList<QAction*>& actions, const QString& text) {
     for (QAction* action : actions)
@@ -155,7 +132,7 @@ void TestForm1Pick::menuEntryPicksIntoItsGroup() {
     QFETCH(int, group);
     QFETCH(QString, entry);
     QFETCH(QString, expected);
-    QAction* item = Entry(MenuOf(control(place, group)), entry);
+    QAction* item = Entry(ContextMenuActions(control(place, group)), entry);
     QVERIFY(item);
     QVERIFY(item->isEnabled());
     if (place != Place::LabelBackground)
@@ -224,7 +201,7 @@ void TestForm1Pick::cancelledPickChangesNothing() {
     QCOMPARE(tag(), before);
     QCOMPARE(f_->field(0, 0)->text(), QStringLiteral("255"));
     // The entry is there again for the next try.
-    QAction* item = Entry(MenuOf(f_->slider(0, 0)), QStringLiteral("Pick From Screen"));
+    QAction* item = Entry(ContextMenuActions(f_->slider(0, 0)), QStringLiteral("Pick From Screen"));
     QVERIFY(item);
     QVERIFY(item->isEnabled());
 }
@@ -234,7 +211,7 @@ void TestForm1Pick::notOfferedSaysWhy() {
     picker_->offer(false, why);
     for (QWidget* place :
          {control(Place::Slider, 1), control(Place::Field, 4), control(Place::Label, 2)}) {
-        const QList<QAction*> menu = MenuOf(place);
+        const QList<QAction*> menu = ContextMenuActions(place);
         for (const char* text : {"Pick From Screen", "Pick Background From Screen"}) {
             QAction* item = Entry(menu, QString::fromLatin1(text));
             if (!item && place != control(Place::Label, 2))
@@ -249,7 +226,7 @@ void TestForm1Pick::notOfferedSaysWhy() {
     QCOMPARE(picker_->starts, 0);
     // Offered once the desktop says so, without its reason left behind.
     picker_->offer(true);
-    QAction* item = Entry(MenuOf(f_->slider(1, 0)), QStringLiteral("Pick From Screen"));
+    QAction* item = Entry(ContextMenuActions(f_->slider(1, 0)), QStringLiteral("Pick From Screen"));
     QVERIFY(item->isEnabled());
     QVERIFY(item->toolTip() != why);
 }
@@ -260,7 +237,7 @@ void TestForm1Pick::noSecondPickOnTheFirst() {
     f_->slider(1, 0)->setFocus();
     QTest::keySequence(f_->slider(1, 0), kPickKey);
     QCOMPARE(picker_->starts, 1);
-    QAction* item = Entry(MenuOf(f_->field(3, 0)), QStringLiteral("Pick From Screen"));
+    QAction* item = Entry(ContextMenuActions(f_->field(3, 0)), QStringLiteral("Pick From Screen"));
     QVERIFY(!item->isEnabled());
     // The answer goes to the group the pick was for.
     picker_->answer(QColor(1, 2, 3));
