@@ -189,8 +189,18 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
     QProcess& program = desktop_->program();
     bool shown = false;
     WaitUntil([&] { return ended() || (shown = findMain()); }, kPromptMs);
-    if (shown)
-        return true;
+    // As a person's first click waits for the window to be up; a program that cannot go on may
+    // end meanwhile. The window's showing is timed above, not this.
+    if (shown) {
+        if (!WaitUntil([&] { return ended() || desktop_->waitForInput(main_, 1000); }, 10000)) {
+            QTest::qFail("the window never takes input", __FILE__, __LINE__);
+            return false;
+        }
+        if (!ended())
+            return true;
+        checkEnd(endSays);
+        return false;
+    }
     if (!ended()) {
         QTest::qFail(qPrintable(QStringLiteral("after %1 ms the program neither shows a window "
                                                "nor has ended: %2")
