@@ -258,8 +258,15 @@ void TestEndToEndFaults::silentSessionBus() {
     // A program that ends here fails the row: the bus is no reason to end.
     mainPathWorksOrEnds(QStringLiteral("the program must not end"));
     QVERIFY(!ended());
-    // One line says what is given up; nothing else is said.
-    const QString said = LineOf(desktop_->program());
+    // One line says what is given up; nothing else is said. The line came before the window,
+    // but the test reads the program's stderr only while it waits for events, and every step
+    // since may have waited on another program alone; it is read until it is whole.
+    QString said;
+    WaitUntil([&] {
+        said += QString::fromLocal8Bit(desktop_->program().readAllStandardError());
+        return said.endsWith(u'\n');
+    });
+    said = said.trimmed();
     QVERIFY2(!said.contains(u'\n') && said.contains(u"does not answer") &&
                  said.contains(u"screen readers"),
              qPrintable(said));
