@@ -15,6 +15,10 @@ bool FrameSyncedClose::QtRacesOnFrameCallbacks() {
            QLibraryInfo::version() < QVersionNumber(6, 4, 3);
 }
 
+void FrameSyncedClose::CloseAtOnceFromNowOn() {
+    atOnce_ = true;
+}
+
 void FrameSyncedClose::Install(QWidget* window) {
     if (QtRacesOnFrameCallbacks())
         new FrameSyncedClose(window);
@@ -31,7 +35,7 @@ FrameSyncedClose::FrameSyncedClose(QWidget* window)
 
 bool FrameSyncedClose::eventFilter(QObject* watched, QEvent* event) {
     QWindow* handle = window_->windowHandle();
-    if (watched == window_ && event->type() == QEvent::Close && !closing_ && handle &&
+    if (watched == window_ && event->type() == QEvent::Close && !closing_ && !atOnce_ && handle &&
         window_->isVisible()) {
         event->ignore();
         if (!waiting_) {

@@ -31,6 +31,9 @@ public:
     static void Install(QWidget* window);
     // Whether the running Qt can free a frame callback twice as a window hides.
     static bool QtRacesOnFrameCallbacks();
+    // From now on every window closes at once: the program is ending, and Qt gives up quitting
+    // when a window does not close when asked.
+    static void CloseAtOnceFromNowOn();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +45,7 @@ private:
     QTimer limit_;
     bool waiting_ = false;
     bool closing_ = false;
+    static inline bool atOnce_ = false;
 };
 
 } // namespace plix
