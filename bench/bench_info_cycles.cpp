@@ -1,8 +1,10 @@
 // Memory over many openings of Help and About: each cycle presses both buttons on the main
 // window, waits until both windows are on the screen, and closes them through their frames, as a
-// person would. Prints resident memory and the heap in use after 10, 100 and 1,000 cycles;
-// flat figures after the first few mean nothing piles up per opening. Run it on a real display
-// (bench/info_cycles.sh starts an Xvfb), where the window icons are handed to the X server.
+// person would. Prints resident memory and the heap in use after 10, 100 and 1,000 cycles and
+// every 1,000 after; flat figures after the first few mean nothing piles up per opening. Run it
+// on a real display (bench/info_cycles.sh starts an Xvfb, bench/info_cycles_sway.sh a headless
+// sway), where the window icons are handed to the display server.
+// Usage: bench_info_cycles [CYCLES]   (default 1000)
 #include "form1.h"
 #include "program.h"
 
@@ -11,6 +13,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -45,6 +48,7 @@ template <class Condition> void RunUntil(Condition condition) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
     plix::ApplyProgramAppearance();
     plix::Form1 form;
     form.show();
@@ -52,7 +56,7 @@ int main(int argc, char* argv[]) {
     auto* about = form.findChild<QPushButton*>(QStringLiteral("about"));
     std::printf("platform %s\n%8s %10s %10s\n", qPrintable(QGuiApplication::platformName()),
                 "cycles", "RSS MiB", "heap MiB");
-    for (int cycle = 1; cycle <= 1000; ++cycle) {
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
         help->click();
         about->click();
         RunUntil([] {
@@ -64,8 +68,10 @@ int main(int argc, char* argv[]) {
         OpenWindow("Form2")->windowHandle()->close();
         RunUntil([] { return !OpenWindow("Form3") && !OpenWindow("Form2"); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (cycle == 10 || cycle == 100 || cycle == 1000)
+        if (cycle == 10 || cycle == 100 || cycle % 1000 == 0) {
             std::printf("%8d %10.1f %10.1f\n", cycle, ResidentMiB(), HeapMiB());
+            std::fflush(stdout);
+        }
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "framesyncedclose.h"
 #include "programfont.h"
 #include "programstyle.h"
 
@@ -16,6 +17,7 @@ void ApplyProgramAppearance() {
 }
 
 void EndProgram() {
+    FrameSyncedClose::CloseAtOnceFromNowOn();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

@@ -17,7 +17,7 @@ PLIX_BUILD_PACKAGES=(
 PLIX_TEST_PACKAGES=(
     dpkg-dev file libx11-dev
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
-    xvfb xauth x11-utils xdotool xclip imagemagick dbus at-spi2-core
+    xvfb xauth x11-utils x11-apps xdotool xclip imagemagick dbus at-spi2-core
     sway weston wtype wl-clipboard grim
     desktop-file-utils appstream lintian devscripts patchelf git python3-fonttools
 )

@@ -134,6 +134,13 @@ public:
     // A window is on the screen before the program has painted it; this waits until it shows
     // more than one color and two looks in a row agree.
     virtual bool waitForPainted(qint64 window, int milliseconds = 10000) const;
+    // Waits until a click on the window reaches it, as a person's first click waits for the
+    // window to be up: where the compositor places a new window only once its program has
+    // answered, the window is listed at its place before it is there, and a click sent then
+    // lands where the window is not yet. By default: until it is painted where it is listed.
+    virtual bool waitForInput(qint64 window, int milliseconds = 10000) const {
+        return waitForPainted(window, milliseconds);
+    }
 
     // DriveFromOutside: the pointer and keyboard.
     virtual void click(qint64 window, QPoint at, Qt::MouseButton button = Qt::LeftButton);

@@ -189,8 +189,18 @@ bool TestEndToEndFaults::windowOrPromptEnd(const QString& endSays) {
     QProcess& program = desktop_->program();
     bool shown = false;
     WaitUntil([&] { return ended() || (shown = findMain()); }, kPromptMs);
-    if (shown)
-        return true;
+    // As a person's first click waits for the window to be up; a program that cannot go on may
+    // end meanwhile. The window's showing is timed above, not this.
+    if (shown) {
+        if (!WaitUntil([&] { return ended() || desktop_->waitForInput(main_, 1000); }, 10000)) {
+            QTest::qFail("the window never takes input", __FILE__, __LINE__);
+            return false;
+        }
+        if (!ended())
+            return true;
+        checkEnd(endSays);
+        return false;
+    }
     if (!ended()) {
         QTest::qFail(qPrintable(QStringLiteral("after %1 ms the program neither shows a window "
                                                "nor has ended: %2")
@@ -248,8 +258,15 @@ void TestEndToEndFaults::silentSessionBus() {
     // A program that ends here fails the row: the bus is no reason to end.
     mainPathWorksOrEnds(QStringLiteral("the program must not end"));
     QVERIFY(!ended());
-    // One line says what is given up; nothing else is said.
-    const QString said = LineOf(desktop_->program());
+    // One line says what is given up; nothing else is said. The line came before the window,
+    // but the test reads the program's stderr only while it waits for events, and every step
+    // since may have waited on another program alone; it is read until it is whole.
+    QString said;
+    WaitUntil([&] {
+        said += QString::fromLocal8Bit(desktop_->program().readAllStandardError());
+        return said.endsWith(u'\n');
+    });
+    said = said.trimmed();
     QVERIFY2(!said.contains(u'\n') && said.contains(u"does not answer") &&
                  said.contains(u"screen readers"),
              qPrintable(said));

@@ -7,7 +7,12 @@
 #include "mainwindowsteps.h"
 #include "programfacts.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using plix::e2e::DesktopDriver;
 using plix::e2e::WaitUntil;
@@ -51,6 +56,8 @@ private slots:
     void logo();
     void destroyedFromOutside_data();
     void destroyedFromOutside();
+    void destroyedThenMainClosedInARow_data();
+    void destroyedThenMainClosedInARow();
 
 private:
     qint64 open(QPoint button, const QString& title, int slot = 0) {
@@ -245,6 +252,56 @@ void TestEndToEndInfo::destroyedFromOutside() {
     desktop_->closeByFrame(main_);
     QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
     QCOMPARE(desktop_->program().exitCode(), 0);
+}
+
+void TestEndToEndInfo::destroyedThenMainClosedInARow_data() {
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("busyLoops");
+    QTest::newRow("20 rounds") << 20 << 0;
+    // A busy machine, where the window's destruction and the main window's close reach the
+    // program in either order.
+    QTest::newRow("20 rounds beside busy loops") << 20 << 3;
+}
+
+// Help opened, destroyed from outside, opened again and destroyed, then the main window closed
+// through its frame: the program ends, every time.
+void TestEndToEndInfo::destroyedThenMainClosedInARow() {
+    QFETCH(int, rounds);
+    QFETCH(int, busyLoops);
+    if (!desktop_->can(Capability::DestroyWindows))
+        QSKIP("This desktop destroys no window from outside");
+    std::vector<std::unique_ptr<QProcess>> busy;
+    const auto stopBusy = qScopeGuard([&] {
+        for (auto& loop : busy) {
+            loop->kill();
+            loop->waitForFinished(2000);
+        }
+    });
+    for (int i = 0; i < busyLoops; ++i) {
+        busy.push_back(std::make_unique<QProcess>());
+        busy.back()->start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(busy.back()->waitForStarted(5000));
+    }
+    for (int round = 1; round <= rounds; ++round) {
+        if (round > 1) {
+            desktop_->startProgram();
+            main_ = desktop_->waitForWindow(kMainTitle);
+            QVERIFY(main_);
+            QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+            desktop_->focus(main_);
+        }
+        for (int time = 0; time < 2; ++time) {
+            const qint64 help = open(kHelpButton, kHelpTitle);
+            QVERIFY2(help, qPrintable(QStringLiteral("Help opens in round %1").arg(round)));
+            desktop_->destroyWindow(help);
+            QVERIFY(WaitUntil([&] { return !isOpen(kHelpTitle); }));
+        }
+        desktop_->closeByFrame(main_);
+        QVERIFY2(desktop_->waitForProgramExit(),
+                 qPrintable(QStringLiteral("the program ends in round %1").arg(round)));
+        QCOMPARE(desktop_->program().exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndInfo)

@@ -37,6 +37,10 @@ public:
     void closeByFrame(qint64 window) override;
     QImage grab(qint64 window) const override;
     bool waitForPainted(qint64 window, int milliseconds = 10000) const override;
+    // A window is listed once it is mapped, and with no window manager a mapped window takes
+    // the pointer's events at once; a picture of it is not needed, and of a window whose
+    // program is failing can hang the X server's reader.
+    bool waitForInput(qint64, int = 10000) const override { return true; }
 
     void click(qint64 window, QPoint at, Qt::MouseButton button = Qt::LeftButton) override;
     void key(const QString& keys) override;

@@ -1,0 +1,102 @@
+// Memory over many clipboard actions: the main window's Copy to Clipboard button pressed, or the
+// clipboard another program owns read as a paste reads it, thousands of times. Prints resident
+// memory and the heap in use every so many actions; flat figures after the first thousand mean
+// nothing piles up per action. bench/clipboard_soak.sh runs it under a headless sway.
+// Usage: bench_clipboard_soak copy|copy-fresh|paste ACTIONS EVERY
+//   copy        the program's Copy to Clipboard button;
+//   copy-fresh  a new QMimeData per Copy, handed to the clipboard as the program did before it
+//               reused one where Qt keeps them;
+//   paste       the clipboard's text read, as a paste into a field or a slider reads it.
+#include "form1.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QPushButton>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double HeapMiB() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// Lets the event loop run until the condition holds or a few seconds pass.
+template <class Condition> bool RunUntil(Condition condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s copy|copy-fresh|paste ACTIONS EVERY\n", argv[0]);
+        return 2;
+    }
+    const char* mode = argv[1];
+    const int actions = std::atoi(argv[2]);
+    const int every = std::atoi(argv[3]);
+    plix::ApplyProgramAppearance();
+    plix::Form1 form;
+    form.show();
+    if (!RunUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); })) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    auto* copy = form.findChild<QPushButton*>(QStringLiteral("copy"));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (std::strcmp(mode, "paste") == 0 &&
+        !RunUntil([&] { return !clipboard->ownsClipboard() && !clipboard->text().isEmpty(); })) {
+        std::fprintf(stderr, "no other program's text on the clipboard\n");
+        return 1;
+    }
+    std::printf("%s on %s, Qt %s\n%8s %10s %10s\n", mode,
+                qPrintable(QGuiApplication::platformName()), qVersion(), "actions", "RSS MiB",
+                "heap MiB");
+    std::printf("%8d %10.1f %10.1f\n", 0, ResidentMiB(), HeapMiB());
+    qsizetype pasted = 0;
+    for (int action = 1; action <= actions; ++action) {
+        if (std::strcmp(mode, "copy") == 0) {
+            copy->click();
+        } else if (std::strcmp(mode, "copy-fresh") == 0) {
+            auto* data = new QMimeData;
+            data->setText(QStringLiteral("<body bgcolor=\"#%1\">").arg(action, 6, 16, QChar('0')));
+            clipboard->setMimeData(data, QClipboard::Clipboard);
+        } else {
+            pasted += clipboard->text().size();
+        }
+        // A person's pace, and the compositor's: requests sent faster than sway reads them fill
+        // the connection, and libwayland gives the connection up.
+        QElapsedTimer paced;
+        paced.start();
+        while (paced.elapsed() < 2)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (action % every == 0)
+            std::printf("%8d %10.1f %10.1f\n", action, ResidentMiB(), HeapMiB());
+        std::fflush(stdout);
+    }
+    return pasted < 0;
+}
