@@ -21,7 +21,7 @@ void DesktopClients::startProgram(const QProcessEnvironment& environment, const 
             ::setrlimit(RLIMIT_AS, &limit);
         });
     }
-    program_->start(path, {});
+    program_->start(path, how.arguments);
     if (!program_->waitForStarted(5000))
         qFatal("could not start %s", qPrintable(path));
 }

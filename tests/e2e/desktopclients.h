@@ -14,6 +14,7 @@ namespace plix::e2e {
 struct ProgramStart {
     quint64 addressSpaceKiB = 0; // a limit of its own on its address space (ulimit -v); 0: none
     bool keepErrors = false;     // what it prints on stderr is kept to be read, not passed on
+    QStringList arguments;       // its command line, after its name
 };
 
 // The programs a test runs on its desktop beside itself: the program under test, and other

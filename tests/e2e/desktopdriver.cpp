@@ -151,6 +151,9 @@ QStringList DesktopDriver::clipboardTypes() const {
 void DesktopDriver::offerPictureOnClipboard() {
     cannot("share its clipboard with other programs");
 }
+bool DesktopDriver::startClipboardManager() {
+    cannot("run a clipboard manager");
+}
 void DesktopDriver::setPrimarySelectionText(const QString&) {
     cannot("keep a primary selection");
 }

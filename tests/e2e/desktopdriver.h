@@ -57,6 +57,9 @@ public:
         // A color taken off the screen where a person points, once the program asks the desktop
         // for one: on X11 the program reads the pixel itself.
         PickFromScreen,
+        // A clipboard manager runs beside the program, as desktops run one: it takes over
+        // whatever is copied, and puts its own copy back when the clipboard is left empty.
+        ClipboardManager,
     };
     // A person's action in a run of them sent at once, as fast as a busy user: a click, a drag
     // with the left button, or keys in xdotool's names. Places are in the window's client area.
@@ -169,6 +172,8 @@ public:
     virtual QStringList clipboardTypes() const;
     // A PNG picture on the clipboard from another program, as an image editor would copy one.
     virtual void offerPictureOnClipboard();
+    // ClipboardManager: starts the desktop's clipboard manager and gives whether it runs.
+    virtual bool startClipboardManager();
 
     // PrimarySelection: selects text in another program.
     virtual void setPrimarySelectionText(const QString& text);

@@ -57,7 +57,8 @@ bool SwayDesktop::can(Capability capability) const {
     case Capability::DestroyWindows:
     case Capability::ClientTitleBars: // sway draws its own
     case Capability::PointerDrags:
-    case Capability::PickFromScreen:  // only through a desktop portal, which this one lacks
+    case Capability::PickFromScreen: // only through a desktop portal, which this one lacks
+    case Capability::ClipboardManager:
         return false;
     }
     return false;

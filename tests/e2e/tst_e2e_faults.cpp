@@ -117,6 +117,9 @@ private slots:
     void init();
     void cleanup();
     void silentSessionBus();
+    void copyBesideAClipboardManager_data();
+    void copyBesideAClipboardManager();
+    void qtOptionNamesTheFirstWindow();
     void addressSpaceLimit_data();
     void addressSpaceLimit();
     void dropFromAnotherProgram_data();
@@ -270,6 +273,39 @@ void TestEndToEndFaults::silentSessionBus() {
     QVERIFY2(!said.contains(u'\n') && said.contains(u"does not answer") &&
                  said.contains(u"screen readers"),
              qPrintable(said));
+}
+
+void TestEndToEndFaults::copyBesideAClipboardManager_data() {
+    QTest::addColumn<int>("round");
+    // Each a fresh session: the manager lost the race in most of them when Copy emptied the
+    // clipboard first.
+    for (int round = 1; round <= 6; ++round)
+        QTest::addRow("session %d", round) << round;
+}
+
+void TestEndToEndFaults::copyBesideAClipboardManager() {
+    if (!desktop_->can(DesktopDriver::Capability::ClipboardManager))
+        QSKIP("this desktop runs no clipboard manager");
+    QVERIFY2(desktop_->startClipboardManager(), "the clipboard manager runs");
+    // Which the manager takes over and keeps.
+    desktop_->setClipboardText(QStringLiteral("copied earlier"));
+    desktop_->startProgram();
+    QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen");
+    desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
+    QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }),
+             qPrintable(desktop_->clipboardText()));
+    // And it stays there: the manager does not put its own copy back.
+    QTest::qWait(plix::e2e::Scaled(300));
+    QCOMPARE(desktop_->clipboardText(), kDefaultTag);
+}
+
+// Qt's own option names the first window, also where Qt draws its title bar.
+void TestEndToEndFaults::qtOptionNamesTheFirstWindow() {
+    const QString title = QStringLiteral("Site <colors> & more");
+    desktop_->startProgram({}, {.arguments = {QStringLiteral("-qwindowtitle"), title}});
+    main_ = desktop_->waitForWindow(title);
+    QVERIFY2(main_, "the main window carries the title given");
+    QCOMPARE(desktop_->title(main_), title);
 }
 
 void TestEndToEndFaults::addressSpaceLimit_data() {

@@ -57,6 +57,7 @@ bool X11Desktop::can(Capability capability) const {
     case Capability::DestroyWindows:
     case Capability::PointerDrags:
     case Capability::PickFromScreen:
+    case Capability::ClipboardManager: // xclipboard, X11's own
         return true;
     case Capability::SizeRequests: // no window manager asks for any
     case Capability::AppIds:
@@ -332,6 +333,30 @@ bool X11Desktop::giveUpPick(GiveUp how) {
     else
         Xdotool({QStringLiteral("click"), QString::number(ButtonNumber(Qt::RightButton))});
     return true;
+}
+
+} // namespace plix::e2e
+
+namespace plix::e2e {
+
+X11Desktop::~X11Desktop() {
+    if (clipboardManager_) {
+        clipboardManager_->kill();
+        clipboardManager_->waitForFinished(2000);
+    }
+}
+
+bool X11Desktop::startClipboardManager() {
+    clipboardManager_ = std::make_unique<QProcess>();
+    clipboardManager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    clipboardManager_->start(QStringLiteral("xclipboard"), {});
+    if (!clipboardManager_->waitForStarted(5000))
+        return false;
+    // It keeps the clipboard once its window is up.
+    return WaitUntil([] {
+        return Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+            .contains("\"xclipboard\"");
+    });
 }
 
 } // namespace plix::e2e

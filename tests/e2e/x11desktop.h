@@ -2,6 +2,10 @@
 
 #include "desktopdriver.h"
 
+#include <QProcess>
+
+#include <memory>
+
 namespace plix::e2e {
 
 // The desktop of an X server of the test's own (Xvfb, which the test's wrapper starts), with no
@@ -11,6 +15,7 @@ namespace plix::e2e {
 // places and titles, xclip for the clipboard, ImageMagick's import for pictures.
 class X11Desktop : public DesktopDriver {
 public:
+    ~X11Desktop() override;
     QString name() const override { return QStringLiteral("X11"); }
     double scale() const override { return 1; }
     bool can(Capability capability) const override;
@@ -56,6 +61,8 @@ public:
     bool offerClipboardText(const QString& text) override;
     QStringList clipboardTypes() const override;
     void offerPictureOnClipboard() override;
+    // xclipboard, X11's own keeper of the clipboard's text.
+    bool startClipboardManager() override;
     void setPrimarySelectionText(const QString& text) override;
     void destroyWindow(qint64 window) override;
     // Waits for the program to hold the pointer: its picker's window, off the screen, is mapped.
@@ -64,6 +71,8 @@ public:
 
 private:
     bool waitForPickUnderway() const;
+
+    std::unique_ptr<QProcess> clipboardManager_;
 };
 
 } // namespace plix::e2e
