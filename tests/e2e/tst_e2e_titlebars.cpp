@@ -87,9 +87,6 @@ void TestEndToEndTitleBars::init() {
     QVERIFY2(desktop_->start(), "the compositor starts");
     bare_ = settledScreenshot();
     QVERIFY(!bare_.isNull());
-    QProcessEnvironment environment;
-    AccessibilityBus::SwitchOnIn(environment);
-    desktop_->startProgram(environment);
 }
 
 void TestEndToEndTitleBars::cleanup() {
@@ -105,15 +102,27 @@ void TestEndToEndTitleBars::titlesInQtsOwnTitleBar_data() {
     QTest::addColumn<QString>("button"); // the main window's button that opens it, if any
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("client");
-    QTest::newRow("main window") << QString() << kMainTitle << kMainPlace.size();
-    QTest::newRow("Help") << QStringLiteral("Help") << kHelpTitle << kHelpPlace.size();
-    QTest::newRow("About") << QStringLiteral("about") << kAboutTitle << kAboutPlace.size();
+    QTest::addColumn<QStringList>("arguments"); // the program's
+    QTest::newRow("main window") << QString() << kMainTitle << kMainPlace.size() << QStringList();
+    QTest::newRow("Help") << QStringLiteral("Help") << kHelpTitle << kHelpPlace.size()
+                          << QStringList();
+    QTest::newRow("About") << QStringLiteral("about") << kAboutTitle << kAboutPlace.size()
+                           << QStringList();
+    // Qt's own option names the first window, markup-like text and all.
+    const QString named = QStringLiteral("Site <colors>");
+    QTest::newRow("main window named by -qwindowtitle")
+        << QString() << named << kMainPlace.size()
+        << QStringList{QStringLiteral("-qwindowtitle"), named};
 }
 
 void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(QSize, client);
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment;
+    AccessibilityBus::SwitchOnIn(environment);
+    desktop_->startProgram(environment, {.arguments = arguments});
     const int scale = this->scale();
     const QString application = kApplicationName;
     const auto copy =
