@@ -67,7 +67,9 @@ QImage WestonDesktop::grabScreen() const {
 }
 
 QImage WestonDesktop::pictureOfWindow(const QString&, QSize client) const {
-    const QSize framed = QtTitleBar::Framed(client) * int(scale_);
+    // The window with whatever title bar Qt gives it: Qt's own, or from Qt 6.8 GNOME's
+    // (Adwaita's) where the desktop is GNOME, which is of another size.
+    const QSize inner = client * int(scale_);
     QRect frame;
     const QImage shot =
         WaitForSettledPicture([&] { return grabScreen(); },
@@ -75,7 +77,8 @@ QImage WestonDesktop::pictureOfWindow(const QString&, QSize client) const {
                                   QImage background(picture.size(), picture.format());
                                   background.fill(QColor::fromRgb(kBackground));
                                   frame = ChangedArea(background, picture);
-                                  return frame.size() == framed;
+                                  return frame.width() > inner.width() &&
+                                         frame.height() > inner.height();
                               },
                               10000);
     return shot.isNull() ? QImage() : shot.copy(frame);
