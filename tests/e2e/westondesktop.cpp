@@ -1,7 +1,6 @@
 #include "westondesktop.h"
 
 #include "e2etools.h"
-#include "qttitlebar.h"
 
 #include <QColor>
 #include <QDir>
