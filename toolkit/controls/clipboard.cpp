@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace plix {
 
@@ -16,6 +19,18 @@ void ReplaceClipboardText(const QString& text) {
     QMimeData* data = ClipboardMimeData::ForNextCopy();
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+QString ReadClipboardText(QClipboard::Mode mode) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return {};
+    // One question for the formats; the answer is kept for the text's own question.
+    const QStringList formats = data->formats();
+    const bool text = std::any_of(formats.cbegin(), formats.cend(), [](const QString& format) {
+        return format == u"text/plain" || format.startsWith(QLatin1String("text/plain;"));
+    });
+    return text ? data->text() : QString();
 }
 
 } // namespace plix

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QClipboard>
 #include <QString>
 
 namespace plix {
 
 // Replaces whatever the system clipboard held, in every format, with the text as plain text.
 void ReplaceClipboardText(const QString& text);
+
+// The clipboard's (or the selection's) text, asked of its owner once for its formats and once
+// for the text. An owner that does not answer costs one of Qt's waits, not one for each format
+// Qt tries: the text is asked for only where the owner has named a text format.
+QString ReadClipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace plix

@@ -1,5 +1,7 @@
 #include "numberfield.h"
 
+#include "clipboard.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -67,9 +69,17 @@ bool NumberField::offerPaste(const QString& text) {
     return true;
 }
 
+// The clipboard is read once a paste: the text it gives is inserted here, under the field's rule,
+// as QLineEdit's own paste would insert it after reading the clipboard again.
+void NumberField::insertPasted(const QString& text) {
+    if (!isReadOnly() && !text.isEmpty())
+        insert(text);
+}
+
 void NumberField::pasteFromClipboard() {
-    if (!offerPaste(QGuiApplication::clipboard()->text()))
-        paste();
+    const QString text = ReadClipboardText();
+    if (!offerPaste(text))
+        insertPasted(text);
 }
 
 void NumberField::setUndoActions(QAction* undo, QAction* redo) {
@@ -120,11 +130,12 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                clipboard->supportsSelection();
-        if (offerPaste(
-                clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
-            event->accept();
-            return;
-        }
+        const QString text =
+            ReadClipboardText(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        if (!offerPaste(text))
+            insertPasted(text);
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -162,8 +173,13 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
 
 void NumberField::mouseReleaseEvent(QMouseEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
-        offerPaste(clipboard->text(QClipboard::Selection))) {
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        // As QLineEdit pastes the selection where the button was pressed, reading it once.
+        const QString text = ReadClipboardText(QClipboard::Selection);
+        if (!offerPaste(text)) {
+            deselect();
+            insertPasted(text);
+        }
         event->accept();
         return;
     }

@@ -55,6 +55,7 @@ private:
     bool takesPaste(const QString& text) const;
     bool offerPaste(const QString& text);
     void pasteFromClipboard();
+    void insertPasted(const QString& text);
     // Whether a drop of the text at that place would be taken or kept, rather than refused.
     bool wouldKeepDrop(const QString& text, QPoint at);
 

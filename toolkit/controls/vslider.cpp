@@ -1,5 +1,7 @@
 #include "vslider.h"
 
+#include "clipboard.h"
+
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -37,7 +39,7 @@ bool VSlider::event(QEvent* event) {
 
 void VSlider::keyPressEvent(QKeyEvent* event) {
     if (pasteFilter_ && event->matches(QKeySequence::Paste)) {
-        const QString text = QGuiApplication::clipboard()->text();
+        const QString text = ReadClipboardText();
         if (!text.isEmpty() && pasteFilter_(text))
             emit pasteTaken(text);
         event->accept();
