@@ -1,7 +1,10 @@
 #include "contrast.h"
+#include "nearthresholdpairs.h"
 #include "pastedcolors.h"
 
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace plix;
 
@@ -33,6 +36,11 @@ QString Describe(const PastedColors& pasted) {
     return groups.join(u' ');
 }
 
+Rgb Color(std::uint32_t rgb) {
+    return {static_cast<Component>(rgb >> 16), static_cast<Component>((rgb >> 8) & 0xFF),
+            static_cast<Component>(rgb & 0xFF)};
+}
+
 } // namespace
 
 class TestPastedColors : public QObject {
@@ -44,8 +52,12 @@ private slots:
     void tagInsideALargePage();
     void contrast_data();
     void contrast();
+    void nearThresholds_data();
+    void nearThresholds();
     void notes_data();
     void notes();
+    void componentsOutsideTheRange_data();
+    void componentsOutsideTheRange();
 };
 
 void TestPastedColors::parse_data() {
@@ -182,40 +194,96 @@ void TestPastedColors::contrast_data() {
     QTest::newRow("link 0000EE against black text") << Rgb{0, 0, 0xEE} << black << "2.23:1";
     QTest::newRow("pure red on white") << Rgb{255, 0, 0} << white << "3.99:1";
     QTest::newRow("below the linear knee") << Rgb{10, 10, 10} << black << "1.06:1";
+    QTest::newRow("2671E5 on 060201, 4.4999999999921:1, is cut to 4.49")
+        << Rgb{0x26, 0x71, 0xE5} << Rgb{0x06, 0x02, 0x01} << "4.49:1";
 }
 
 void TestPastedColors::contrast() {
     QFETCH(Rgb, fore);
     QFETCH(Rgb, back);
     QFETCH(QString, ratio);
-    QCOMPARE(QString::fromStdString(ContrastRatioText(ContrastRatio(fore, back))), ratio);
+    QCOMPARE(QString::fromStdString(ContrastRatioText(fore, back)), ratio);
+}
+
+// The pairs that lie closest to a level's threshold, on either side of it: a level is met
+// only where the ratio really reaches it.
+void TestPastedColors::nearThresholds_data() {
+    QTest::addColumn<std::vector<test::ColorPair>>("pairs");
+    QTest::addColumn<int>("hundredths");
+    const auto add = [](const char* name, const auto& pairs, int hundredths) {
+        QTest::newRow(name) << std::vector<test::ColorPair>(std::begin(pairs), std::end(pairs))
+                            << hundredths;
+    };
+    add("just below 3:1", test::kJustBelow3, 299);
+    add("just above 3:1", test::kJustAbove3, 300);
+    add("just below 4.5:1", test::kJustBelow4_5, 449);
+    add("just above 4.5:1", test::kJustAbove4_5, 450);
+    add("just below 7:1", test::kJustBelow7, 699);
+    add("just above 7:1", test::kJustAbove7, 700);
+}
+
+void TestPastedColors::nearThresholds() {
+    QFETCH(std::vector<test::ColorPair>, pairs);
+    QFETCH(int, hundredths);
+    for (const test::ColorPair& pair : pairs) {
+        const Rgb lighter = Color(pair.lighter), darker = Color(pair.darker);
+        for (const auto& [fore, back] : {std::pair(lighter, darker), std::pair(darker, lighter)})
+            if (ContrastHundredths(fore, back) != hundredths)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 on %2: %3")
+                        .arg(QString::number(pair.lighter, 16), QString::number(pair.darker, 16))
+                        .arg(ContrastHundredths(fore, back))));
+    }
 }
 
 void TestPastedColors::notes_data() {
     QTest::addColumn<Rgb>("fore");
+    QTest::addColumn<Rgb>("back");
     QTest::addColumn<QString>("note");
+    const Rgb white{255, 255, 255};
     QTest::newRow("black meets everything")
-        << Rgb{0, 0, 0}
+        << Rgb{0, 0, 0} << white
         << "Contrast with the background 21.00:1: normal text AA and AAA, large text AA and AAA.";
     QTest::newRow("767676 meets AA, and large text AAA")
-        << Rgb{0x76, 0x76, 0x76}
+        << Rgb{0x76, 0x76, 0x76} << white
         << "Contrast with the background 4.54:1: normal text AA, large text AA and AAA.";
     QTest::newRow("777777 fails AA for normal text")
-        << Rgb{0x77, 0x77, 0x77}
+        << Rgb{0x77, 0x77, 0x77} << white
         << "Contrast with the background 4.47:1: normal text below AA, large text AA.";
     QTest::newRow("white on white meets nothing")
-        << Rgb{255, 255, 255}
+        << Rgb{255, 255, 255} << white
         << "Contrast with the background 1.00:1: normal text below AA, large text below AA.";
+    QTest::newRow("2671E5 on 060201 falls short of AA")
+        << Rgb{0x26, 0x71, 0xE5} << Rgb{0x06, 0x02, 0x01}
+        << "Contrast with the background 4.49:1: normal text below AA, large text AA.";
 }
 
 void TestPastedColors::notes() {
     QFETCH(Rgb, fore);
+    QFETCH(Rgb, back);
     QFETCH(QString, note);
-    const Rgb white{255, 255, 255};
-    QCOMPARE(QString::fromStdString(ContrastNote(fore, white)), note);
+    QCOMPARE(QString::fromStdString(ContrastNote(fore, back)), note);
     // A link says the same, then how it stands against black text.
-    const QString link = QString::fromStdString(LinkContrastNote(fore, white, Rgb{0, 0, 0}));
+    const QString link = QString::fromStdString(LinkContrastNote(fore, back, Rgb{0, 0, 0}));
     QVERIFY2(link.startsWith(note + u'\n'), qPrintable(link));
+}
+
+void TestPastedColors::componentsOutsideTheRange_data() {
+    QTest::addColumn<Rgb>("color");
+    QTest::newRow("red below 0") << Rgb{-1, 0, 0};
+    QTest::newRow("green above 255") << Rgb{0, 256, 0};
+    QTest::newRow("blue at the type's largest") << Rgb{0, 0, 32767};
+    QTest::newRow("red at the type's smallest") << Rgb{-32768, 0, 0};
+}
+
+void TestPastedColors::componentsOutsideTheRange() {
+    QFETCH(Rgb, color);
+    const Rgb white{255, 255, 255};
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ContrastHundredths(color, white));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ContrastHundredths(white, color));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ContrastRatio(color, white));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ContrastNote(color, white));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, LinkContrastNote(white, white, color));
 }
 
 QTEST_GUILESS_MAIN(TestPastedColors)
