@@ -17,6 +17,8 @@
 #include "singleinstance.h"
 #include "vslider.h"
 
+Q_DECLARE_METATYPE(plix::PastedColors)
+
 namespace plix {
 
 namespace {
@@ -25,12 +27,13 @@ bool AcceptsFieldText(const QString& text) {
     return IsFieldText(text.toStdString());
 }
 
-PastedColors ReadPasted(const QString& text) {
-    return ParsePastedColors(text.toStdString());
-}
-
-bool LoadsColors(const QString& text) {
-    return ReadPasted(text).kind != PastedColors::Kind::None;
+// A color or a page whose body colors all read; anything else is for the control to handle as
+// typed text.
+QVariant ReadPasted(const QString& text) {
+    const PastedColors pasted = ParsePastedColors(text.toStdString());
+    if (pasted.kind == PastedColors::Kind::None)
+        return {};
+    return QVariant::fromValue(pasted);
 }
 
 } // namespace
@@ -47,8 +50,8 @@ Form1::Form1()
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor(&AcceptsFieldText);
-            field->setPasteFilter(&LoadsColors);
-            slider->setPasteFilter(&LoadsColors);
+            field->setPasteReader(&ReadPasted);
+            slider->setPasteReader(&ReadPasted);
             connect(slider, &VSlider::scrolled, this,
                     [this, group, component] { SliderScroll(group, component); });
             connect(slider, &VSlider::changed, this,
@@ -56,9 +59,9 @@ Form1::Form1()
             connect(field, &NumberField::changed, this,
                     [this, group, component] { FieldChange(group, component); });
             connect(field, &NumberField::pasteTaken, this,
-                    [this, group](const QString& text) { LoadPasted(group, text); });
+                    [this, group](const QVariant& reading) { LoadPasted(group, reading); });
             connect(slider, &VSlider::pasteTaken, this,
-                    [this, group](const QString& text) { LoadPasted(group, text); });
+                    [this, group](const QVariant& reading) { LoadPasted(group, reading); });
         }
     }
 
@@ -138,8 +141,8 @@ void Form1::ShowContrastNotes() {
 
 // A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
 // so the preview, the fields and the next Copy all follow from them.
-void Form1::LoadPasted(int group, const QString& text) {
-    const PastedColors pasted = ReadPasted(text);
+void Form1::LoadPasted(int group, const QVariant& reading) {
+    const PastedColors pasted = reading.value<PastedColors>();
     if (pasted.kind == PastedColors::Kind::OneColor) {
         LoadGroupColor(group, pasted.color);
         return;

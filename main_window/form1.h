@@ -4,6 +4,7 @@
 #include "fixedwindow.h"
 
 #include <QPointer>
+#include <QVariant>
 
 #include <array>
 
@@ -42,7 +43,7 @@ private:
     void RunPreview(int group);
     void ShowContrastNotes();
 
-    void LoadPasted(int group, const QString& text);
+    void LoadPasted(int group, const QVariant& reading);
     void LoadGroupColor(int group, const Rgb& color);
 
     void CopyClick();

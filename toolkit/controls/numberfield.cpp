@@ -55,20 +55,36 @@ void NumberField::assign(const QString& text) {
     setText(text);
 }
 
-bool NumberField::takesPaste(const QString& text) const {
-    return pasteFilter_ && !text.isEmpty() && pasteFilter_(text);
+QVariant NumberField::readPaste(const QString& text) const {
+    if (!pasteReader_ || text.isEmpty() || isReadOnly())
+        return {};
+    return pasteReader_(text);
 }
 
 bool NumberField::offerPaste(const QString& text) {
-    if (isReadOnly() || !takesPaste(text))
+    const QVariant reading = readPaste(text);
+    if (!reading.isValid())
         return false;
-    emit pasteTaken(text);
+    emit pasteTaken(reading);
     return true;
 }
 
-void NumberField::pasteFromClipboard() {
-    if (!offerPaste(QGuiApplication::clipboard()->text()))
+bool NumberField::couldHold(const QString& inserted) const {
+    return text().size() - selectedText().size() + inserted.size() <= maxTextLength_;
+}
+
+void NumberField::insertPasted(const QString& text) {
+    // QLineEdit::paste() would fetch the clipboard again, which for a long text from another
+    // program is a second transfer of all of it; a text too long for the field is refused
+    // whole anyway.
+    if (couldHold(text))
         paste();
+}
+
+void NumberField::pasteFromClipboard() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!offerPaste(text))
+        insertPasted(text);
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
@@ -78,8 +94,9 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                clipboard->supportsSelection();
-        if (offerPaste(
-                clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard))) {
+        const QString text =
+            clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        if (offerPaste(text) || !couldHold(text)) {
             event->accept();
             return;
         }
@@ -114,19 +131,34 @@ void NumberField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-bool NumberField::wouldKeepDrop(const QString& text, QPoint at) {
+bool NumberField::wouldKeepDrop(const QString& text, const QVariant& reading, QPoint at) {
     if (isReadOnly() || text.isEmpty())
         return false;
-    if (takesPaste(text))
+    if (reading.isValid())
         return true;
     // QLineEdit inserts a drop where it falls, leaving any selection in place.
-    return accepts(QString(this->text()).insert(cursorPositionAt(at), text));
+    return text.size() + this->text().size() <= maxTextLength_ &&
+           accepts(QString(this->text()).insert(cursorPositionAt(at), text));
+}
+
+void NumberField::dragEnterEvent(QDragEnterEvent* event) {
+    // A drag from another program hands its text over anew each time it is asked for it.
+    dragData_ = event->mimeData();
+    dragText_ = dragData_->text();
+    dragReading_ = readPaste(dragText_);
+    // QLineEdit answers the entry as its first move.
+    QLineEdit::dragEnterEvent(event);
 }
 
 void NumberField::dragMoveEvent(QDragMoveEvent* event) {
     QLineEdit::dragMoveEvent(event);
+    if (event->mimeData() != dragData_) {
+        dragData_ = event->mimeData();
+        dragText_ = dragData_->text();
+        dragReading_ = readPaste(dragText_);
+    }
     // Only a copy is offered: the field never takes text away from where it came from.
-    if (wouldKeepDrop(event->mimeData()->text(), event->position().toPoint()) &&
+    if (wouldKeepDrop(dragText_, dragReading_, event->position().toPoint()) &&
         (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -135,16 +167,31 @@ void NumberField::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
+void NumberField::dragLeaveEvent(QDragLeaveEvent* event) {
+    forgetDrag();
+    QLineEdit::dragLeaveEvent(event);
+}
+
+void NumberField::forgetDrag() {
+    dragData_ = nullptr;
+    dragText_.clear();
+    dragReading_.clear();
+}
+
 void NumberField::dropEvent(QDropEvent* event) {
-    const QString text = event->mimeData()->text();
+    const bool entered = event->mimeData() == dragData_;
+    const QString text = entered ? dragText_ : event->mimeData()->text();
+    const QVariant reading = entered ? dragReading_ : readPaste(text);
+    forgetDrag();
     // QLineEdit answers every drop it receives as the action proposed, a move included, also
     // when its rule then refuses the text: a source that deletes what it moved would lose it.
-    if (!wouldKeepDrop(text, event->position().toPoint()) ||
+    if (!wouldKeepDrop(text, reading, event->position().toPoint()) ||
         !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return;
     }
-    if (offerPaste(text)) {
+    if (reading.isValid()) {
+        emit pasteTaken(reading);
         event->setDropAction(Qt::CopyAction);
         event->accept();
         return;
