@@ -3,6 +3,7 @@
 #include "attributevalue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace plix {
@@ -12,16 +13,35 @@ namespace {
 using Kind = HtmlToken::Kind;
 using T = TagName;
 
-bool IsOneOf(TagName name, std::initializer_list<TagName> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// A set of the tag names the tree builder knows, as bits.
+class TagSet {
+public:
+    constexpr TagSet(std::initializer_list<TagName> names) {
+        for (TagName name : names)
+            bits_[Index(name) / 64] |= std::uint64_t{1} << (Index(name) % 64);
+    }
+    constexpr bool Has(TagName name) const {
+        return Index(name) < 128 && (bits_[Index(name) / 64] >> (Index(name) % 64)) & 1;
+    }
+
+private:
+    static constexpr std::size_t Index(TagName name) { return static_cast<std::size_t>(name); }
+    std::uint64_t bits_[2] = {};
+};
+
+static_assert(static_cast<std::size_t>(TagName::KnownCount) <= 128);
+
+template <TagName... names> bool IsOneOf(TagName name) {
+    static constexpr TagSet kNames = {names...};
+    return kNames.Has(name);
 }
 
-bool IsStart(const HtmlToken& token, std::initializer_list<TagName> names) {
-    return token.kind == Kind::StartTag && IsOneOf(token.name, names);
+template <TagName... names> bool IsStart(const HtmlToken& token) {
+    return token.kind == Kind::StartTag && IsOneOf<names...>(token.name);
 }
 
-bool IsEnd(const HtmlToken& token, std::initializer_list<TagName> names) {
-    return token.kind == Kind::EndTag && IsOneOf(token.name, names);
+template <TagName... names> bool IsEnd(const HtmlToken& token) {
+    return token.kind == Kind::EndTag && IsOneOf<names...>(token.name);
 }
 
 bool IsBlank(char c) {
@@ -49,46 +69,145 @@ bool AttributeIs(const HtmlToken& token, HtmlAttribute attribute,
                        [&](std::string_view v) { return EqualsIgnoringCase(value, v); });
 }
 
-constexpr std::initializer_list<TagName> kHeadings = {T::H1, T::H2, T::H3, T::H4, T::H5, T::H6};
+constexpr std::initializer_list<TagName> kHeadingList = {T::H1, T::H2, T::H3, T::H4, T::H5, T::H6};
+constexpr TagSet kHeadings = kHeadingList;
+constexpr TagSet kImpliedEnd = {T::Dd, T::Dt, T::Li, T::Optgroup, T::Option,
+                                T::P,  T::Rb, T::Rp, T::Rt,       T::Rtc};
+constexpr TagSet kAllImpliedEnd = {T::Dd,    T::Dt, T::Li,    T::Optgroup, T::Option,  T::P,
+                                   T::Rb,    T::Rp, T::Rt,    T::Rtc,      T::Caption, T::Colgroup,
+                                   T::Tbody, T::Td, T::Tfoot, T::Th,       T::Thead,   T::Tr};
 
 // Tags whose end the adoption agency handles.
+constexpr TagSet kFormatting = {T::A,    T::B, T::Big,   T::Code,   T::Em,     T::Font, T::I,
+                                T::Nobr, T::S, T::Small, T::Strike, T::Strong, T::Tt,   T::U};
+
 bool IsFormatting(TagName name) {
-    return IsOneOf(name, {T::A, T::B, T::Big, T::Code, T::Em, T::Font, T::I, T::Nobr, T::S,
-                          T::Small, T::Strike, T::Strong, T::Tt, T::U});
+    return kFormatting.Has(name);
 }
+
+// Pops until the current node is an HTML element of one of the names, or the root.
+template <TagName... names> void PopUntilCurrentIsOneOf(OpenElements& stack) {
+    while (stack.Size() > 1 &&
+           !(stack.Current().ns == Namespace::Html && IsOneOf<names...>(stack.Current().name)))
+        stack.Pop();
+}
+
+constexpr TagSet kLeaveForeignContent = {
+    T::B,      T::Big,  T::Blockquote, T::Body,  T::Br,   T::Center, T::Code,    T::Dd,   T::Div,
+    T::Dl,     T::Dt,   T::Em,         T::Embed, T::H1,   T::H2,     T::H3,      T::H4,   T::H5,
+    T::H6,     T::Head, T::Hr,         T::I,     T::Img,  T::Li,     T::Listing, T::Menu, T::Meta,
+    T::Nobr,   T::Ol,   T::P,          T::Pre,   T::Ruby, T::S,      T::Small,   T::Span, T::Strong,
+    T::Strike, T::Sub,  T::Sup,        T::Table, T::Tt,   T::U,      T::Ul,      T::Var};
 
 // Start tags that leave foreign content for the HTML element around it.
 bool LeavesForeignContent(const HtmlToken& token) {
     if (token.kind == Kind::EndTag)
-        return IsOneOf(token.name, {T::Br, T::P});
+        return IsOneOf<T::Br, T::P>(token.name);
     if (token.name == T::Font)
         return token.Value(HtmlAttribute::Color) || token.Value(HtmlAttribute::Face) ||
                token.Value(HtmlAttribute::Size);
-    return IsOneOf(token.name,
-                   {T::B,      T::Big,    T::Blockquote, T::Body,    T::Br,    T::Center, T::Code,
-                    T::Dd,     T::Div,    T::Dl,         T::Dt,      T::Em,    T::Embed,  T::H1,
-                    T::H2,     T::H3,     T::H4,         T::H5,      T::H6,    T::Head,   T::Hr,
-                    T::I,      T::Img,    T::Li,         T::Listing, T::Menu,  T::Meta,   T::Nobr,
-                    T::Ol,     T::P,      T::Pre,        T::Ruby,    T::S,     T::Small,  T::Span,
-                    T::Strong, T::Strike, T::Sub,        T::Sup,     T::Table, T::Tt,     T::U,
-                    T::Ul,     T::Var});
+    return kLeaveForeignContent.Has(token.name);
 }
 
 } // namespace
 
 HtmlBody::HtmlBody(std::string_view page)
-    : tokenizer_(page, names_)
+    : tokenizer_(page, &names_)
     , adoptionBudget_(2 * page.size() + 4096) {}
 
-BodyAttributes HtmlBody::Read(std::string_view page) {
+HtmlBody::Openings HtmlBody::FindOpenings(std::string_view page) {
+    Openings openings;
+    const auto opens = [&](std::size_t at, std::string_view name) {
+        const std::size_t end = at + 1 + name.size();
+        return end < page.size() && EqualsIgnoringCase(page.substr(at + 1, name.size()), name) &&
+               (IsBlank(page[end]) || page[end] == '/' || page[end] == '>');
+    };
+    const char* const text = page.data();
+    const std::size_t size = page.size();
+    for (const char* found = text;
+         (found = static_cast<const char*>(std::memchr(found, '<', size - (found - text))));
+         ++found) {
+        const auto at = static_cast<std::size_t>(found - text);
+        if (at + 1 == size)
+            break;
+        switch (text[at + 1] | 0x20) {
+        case 'b':
+            if (opens(at, "body"))
+                openings.lastBody = at;
+            break;
+        case 's':
+            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "svg");
+            break;
+        case 'm':
+            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "math");
+            break;
+        case 't':
+            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "template");
+            break;
+        case 'f':
+            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "frameset");
+            break;
+        default:
+            break;
+        }
+    }
+    return openings;
+}
+
+BodyAttributes HtmlBody::Read(std::string_view page, Reading reading) {
+    const Openings openings = FindOpenings(page);
+    if (openings.lastBody == std::string_view::npos)
+        return {};
+    if (reading == Reading::Quickest && !openings.treeBuilderNeeded)
+        return ReadTokens(page, openings.lastBody);
     HtmlBody builder(page);
-    while (!builder.finished_) {
-        const HtmlToken& token = builder.tokenizer_.Next(builder.CdataAllowed());
+    // Past the last place a body tag could stand, nothing can change what the body gets.
+    while (!builder.finished_ && builder.tokenizer_.Position() <= openings.lastBody) {
+        const HtmlToken& token =
+            builder.tokenizer_.Next(builder.CdataAllowed(), builder.TextWanted());
         if (token.kind == Kind::EndOfText)
             break;
         builder.Process(token);
     }
     return builder.body_;
+}
+
+BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody) {
+    HtmlTokenizer tokenizer(page, nullptr);
+    BodyAttributes body;
+    while (tokenizer.Position() <= lastBody) {
+        const HtmlToken& token = tokenizer.Next(false, false);
+        if (token.kind == Kind::EndOfText)
+            break;
+        if (token.kind != Kind::StartTag)
+            continue;
+        switch (token.name) {
+        case T::Body:
+            if (Merge(body, token))
+                return body;
+            break;
+        case T::Title:
+        case T::Textarea:
+            tokenizer.SwitchTo(HtmlTokenizer::Content::EscapableRawText);
+            break;
+        case T::Style:
+        case T::Xmp:
+        case T::Iframe:
+        case T::Noembed:
+        case T::Noframes:
+        case T::Noscript:
+            tokenizer.SwitchTo(HtmlTokenizer::Content::RawText);
+            break;
+        case T::Script:
+            tokenizer.SwitchTo(HtmlTokenizer::Content::ScriptData);
+            break;
+        case T::Plaintext:
+            return body;
+        default:
+            break;
+        }
+    }
+    return body;
 }
 
 void HtmlBody::Process(const HtmlToken& token) {
@@ -98,6 +217,24 @@ void HtmlBody::Process(const HtmlToken& token) {
         const Step step = InForeignContent(token) ? ForeignContent(token) : InMode(mode_, token);
         if (step == Step::Done)
             return;
+    }
+}
+
+// Text moves the insertion mode on before the body, in a column group and after the body, and
+// until the first text of the body it bars a frameset; elsewhere it changes nothing here.
+bool HtmlBody::TextWanted() const {
+    switch (mode_) {
+    case Mode::Initial:
+    case Mode::BeforeHtml:
+    case Mode::BeforeHead:
+    case Mode::InHead:
+    case Mode::AfterHead:
+    case Mode::InColumnGroup:
+    case Mode::AfterBody:
+    case Mode::AfterAfterBody:
+        return true;
+    default:
+        return framesetOk_;
     }
 }
 
@@ -175,12 +312,12 @@ HtmlBody::Step HtmlBody::Initial(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
     if (token.kind == Kind::Text && !HasNonBlank(token.text))
         return Step::Done;
-    if (IsStart(token, {T::Html})) {
+    if (IsStart<T::Html>(token)) {
         Insert(T::Html);
         mode_ = Mode::BeforeHead;
         return Step::Done;
     }
-    if (token.kind == Kind::EndTag && !IsOneOf(token.name, {T::Head, T::Body, T::Html, T::Br}))
+    if (token.kind == Kind::EndTag && !IsOneOf<T::Head, T::Body, T::Html, T::Br>(token.name))
         return Step::Done;
     Insert(T::Html);
     mode_ = Mode::BeforeHead;
@@ -190,14 +327,14 @@ HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::BeforeHead(const HtmlToken& token) {
     if (token.kind == Kind::Text && !HasNonBlank(token.text))
         return Step::Done;
-    if (IsStart(token, {T::Html}))
+    if (IsStart<T::Html>(token))
         return InBody(token);
-    if (IsStart(token, {T::Head})) {
+    if (IsStart<T::Head>(token)) {
         head_ = stack_.Push(T::Head, Namespace::Html);
         mode_ = Mode::InHead;
         return Step::Done;
     }
-    if (token.kind == Kind::EndTag && !IsOneOf(token.name, {T::Head, T::Body, T::Html, T::Br}))
+    if (token.kind == Kind::EndTag && !IsOneOf<T::Head, T::Body, T::Html, T::Br>(token.name))
         return Step::Done;
     head_ = stack_.Push(T::Head, Namespace::Html);
     mode_ = Mode::InHead;
@@ -256,7 +393,7 @@ HtmlBody::Step HtmlBody::InHead(const HtmlToken& token) {
             CloseTemplate();
             return Step::Done;
         }
-        if (!IsOneOf(token.name, {T::Body, T::Html, T::Br}))
+        if (!IsOneOf<T::Body, T::Html, T::Br>(token.name))
             return Step::Done;
     }
     stack_.Pop();
@@ -315,7 +452,7 @@ HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
     } else if (token.kind == Kind::EndTag) {
         if (token.name == T::Template)
             return InHead(token);
-        if (!IsOneOf(token.name, {T::Body, T::Html, T::Br}))
+        if (!IsOneOf<T::Body, T::Html, T::Br>(token.name))
             return Step::Done;
     }
     Insert(T::Body);
@@ -323,16 +460,20 @@ HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
     return Step::Reprocess;
 }
 
-void HtmlBody::MergeIntoBody(const HtmlToken& token) {
-    body_.fromTag = true;
+bool HtmlBody::Merge(BodyAttributes& body, const HtmlToken& token) {
+    body.fromTag = true;
     bool complete = true;
-    for (std::size_t i = 0; i < body_.colors.size(); ++i) {
-        if (!body_.colors[i])
-            body_.colors[i] = token.Value(static_cast<HtmlAttribute>(i));
-        complete = complete && body_.colors[i];
+    for (std::size_t i = 0; i < body.colors.size(); ++i) {
+        if (!body.colors[i])
+            body.colors[i] = token.Value(static_cast<HtmlAttribute>(i));
+        complete = complete && body.colors[i];
     }
+    return complete;
+}
+
+void HtmlBody::MergeIntoBody(const HtmlToken& token) {
     // Later tags can add nothing the body does not hold already.
-    if (complete)
+    if (Merge(body_, token))
         finished_ = true;
 }
 
@@ -423,7 +564,7 @@ HtmlBody::Step HtmlBody::InBodyStartTag(const HtmlToken& token) {
     case T::H5:
     case T::H6:
         ClosePInButtonScope();
-        if (stack_.Current().ns == Namespace::Html && IsOneOf(stack_.Current().name, kHeadings))
+        if (stack_.Current().ns == Namespace::Html && kHeadings.Has(stack_.Current().name))
             stack_.Pop();
         Insert(name);
         return Step::Done;
@@ -673,7 +814,7 @@ HtmlBody::Step HtmlBody::InBodyEndTag(const HtmlToken& token) {
         if (HeadingInScope()) {
             GenerateImpliedEndTags();
             int top = -1;
-            for (TagName heading : kHeadings)
+            for (TagName heading : kHeadingList)
                 top = std::max(top, stack_.Topmost(heading));
             stack_.PopFrom(top);
         }
@@ -691,7 +832,7 @@ HtmlBody::Step HtmlBody::InBodyEndTag(const HtmlToken& token) {
 }
 
 bool HtmlBody::HeadingInScope() const {
-    return std::any_of(kHeadings.begin(), kHeadings.end(),
+    return std::any_of(kHeadingList.begin(), kHeadingList.end(),
                        [&](TagName heading) { return stack_.InScope(heading); });
 }
 
@@ -765,8 +906,7 @@ void HtmlBody::GenerateImpliedEndTags(std::optional<TagName> except) {
     while (!stack_.Empty()) {
         const OpenElements::Element& current = stack_.Current();
         if (current.ns != Namespace::Html || current.name == except ||
-            !IsOneOf(current.name, {T::Dd, T::Dt, T::Li, T::Optgroup, T::Option, T::P, T::Rb, T::Rp,
-                                    T::Rt, T::Rtc}))
+            !kImpliedEnd.Has(current.name))
             return;
         stack_.Pop();
     }
@@ -775,10 +915,7 @@ void HtmlBody::GenerateImpliedEndTags(std::optional<TagName> except) {
 void HtmlBody::GenerateAllImpliedEndTags() {
     while (!stack_.Empty()) {
         const OpenElements::Element& current = stack_.Current();
-        if (current.ns != Namespace::Html ||
-            !IsOneOf(current.name, {T::Dd, T::Dt, T::Li, T::Optgroup, T::Option, T::P, T::Rb, T::Rp,
-                                    T::Rt, T::Rtc, T::Caption, T::Colgroup, T::Tbody, T::Td,
-                                    T::Tfoot, T::Th, T::Thead, T::Tr}))
+        if (current.ns != Namespace::Html || !kAllImpliedEnd.Has(current.name))
             return;
         stack_.Pop();
     }
@@ -788,12 +925,6 @@ void HtmlBody::PopUntil(TagName name) {
     const int at = stack_.Topmost(name);
     if (at >= 0)
         stack_.PopFrom(at);
-}
-
-void HtmlBody::PopUntilCurrentIsOneOf(std::initializer_list<TagName> names) {
-    while (stack_.Size() > 1 &&
-           !(stack_.Current().ns == Namespace::Html && IsOneOf(stack_.Current().name, names)))
-        stack_.Pop();
 }
 
 void HtmlBody::ClosePInButtonScope() {
@@ -822,7 +953,7 @@ HtmlBody::Step HtmlBody::TextMode(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
     const auto clearToTableContext = [&] {
-        PopUntilCurrentIsOneOf({T::Table, T::Template, T::Html});
+        PopUntilCurrentIsOneOf<T::Table, T::Template, T::Html>(stack_);
     };
     if (token.kind == Kind::Text) {
         if (HasNonBlank(token.text))
@@ -912,19 +1043,20 @@ HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::InCaption(const HtmlToken& token) {
-    const bool closes = IsStart(token, {T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot,
-                                        T::Th, T::Thead, T::Tr}) ||
-                        IsEnd(token, {T::Table, T::Caption});
+    const bool closes =
+        IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead, T::Tr>(
+            token) ||
+        IsEnd<T::Table, T::Caption>(token);
     if (closes) {
         if (!stack_.InScope(T::Caption, OpenElements::Scope::Table))
             return Step::Done;
         GenerateImpliedEndTags();
         PopUntil(T::Caption);
         mode_ = Mode::InTable;
-        return IsEnd(token, {T::Caption}) ? Step::Done : Step::Reprocess;
+        return IsEnd<T::Caption>(token) ? Step::Done : Step::Reprocess;
     }
-    if (IsEnd(token, {T::Body, T::Col, T::Colgroup, T::Html, T::Tbody, T::Td, T::Tfoot, T::Th,
-                      T::Thead, T::Tr}))
+    if (IsEnd<T::Body, T::Col, T::Colgroup, T::Html, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead,
+              T::Tr>(token))
         return Step::Done;
     return InBody(token);
 }
@@ -932,18 +1064,18 @@ HtmlBody::Step HtmlBody::InCaption(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::InColumnGroup(const HtmlToken& token) {
     if (token.kind == Kind::Text && !HasNonBlank(token.text))
         return Step::Done;
-    if (IsStart(token, {T::Html}))
+    if (IsStart<T::Html>(token))
         return InBody(token);
-    if (IsStart(token, {T::Col}) || IsEnd(token, {T::Col}))
+    if (IsStart<T::Col>(token) || IsEnd<T::Col>(token))
         return Step::Done;
-    if (IsEnd(token, {T::Colgroup})) {
+    if (IsEnd<T::Colgroup>(token)) {
         if (stack_.CurrentIs(T::Colgroup)) {
             stack_.Pop();
             mode_ = Mode::InTable;
         }
         return Step::Done;
     }
-    if (IsStart(token, {T::Template}) || IsEnd(token, {T::Template}))
+    if (IsStart<T::Template>(token) || IsEnd<T::Template>(token))
         return InHead(token);
     if (token.kind == Kind::EndOfText)
         return Step::Done;
@@ -958,21 +1090,21 @@ HtmlBody::Step HtmlBody::InColumnGroup(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
     const auto clearToBodyContext = [&] {
-        PopUntilCurrentIsOneOf({T::Tbody, T::Tfoot, T::Thead, T::Template, T::Html});
+        PopUntilCurrentIsOneOf<T::Tbody, T::Tfoot, T::Thead, T::Template, T::Html>(stack_);
     };
-    if (IsStart(token, {T::Tr})) {
+    if (IsStart<T::Tr>(token)) {
         clearToBodyContext();
         Insert(T::Tr);
         mode_ = Mode::InRow;
         return Step::Done;
     }
-    if (IsStart(token, {T::Th, T::Td})) {
+    if (IsStart<T::Th, T::Td>(token)) {
         clearToBodyContext();
         Insert(T::Tr);
         mode_ = Mode::InRow;
         return Step::Reprocess;
     }
-    if (IsEnd(token, {T::Tbody, T::Tfoot, T::Thead})) {
+    if (IsEnd<T::Tbody, T::Tfoot, T::Thead>(token)) {
         if (stack_.InScope(token.name, OpenElements::Scope::Table)) {
             clearToBodyContext();
             stack_.Pop();
@@ -980,8 +1112,8 @@ HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart(token, {T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead}) ||
-        IsEnd(token, {T::Table})) {
+    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead>(token) ||
+        IsEnd<T::Table>(token)) {
         if (!stack_.InScope(T::Tbody, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Thead, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Tfoot, OpenElements::Scope::Table))
@@ -991,23 +1123,23 @@ HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
         mode_ = Mode::InTable;
         return Step::Reprocess;
     }
-    if (IsEnd(token, {T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th, T::Tr}))
+    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th, T::Tr>(token))
         return Step::Done;
     return InTable(token);
 }
 
 HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
     const auto clearToRowContext = [&] {
-        PopUntilCurrentIsOneOf({T::Tr, T::Template, T::Html});
+        PopUntilCurrentIsOneOf<T::Tr, T::Template, T::Html>(stack_);
     };
     const bool rowInScope = stack_.InScope(T::Tr, OpenElements::Scope::Table);
-    if (IsStart(token, {T::Th, T::Td})) {
+    if (IsStart<T::Th, T::Td>(token)) {
         clearToRowContext();
         Insert(token.name);
         mode_ = Mode::InCell;
         return Step::Done;
     }
-    if (IsEnd(token, {T::Tr})) {
+    if (IsEnd<T::Tr>(token)) {
         if (rowInScope) {
             clearToRowContext();
             stack_.Pop();
@@ -1015,8 +1147,8 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart(token, {T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead, T::Tr}) ||
-        IsEnd(token, {T::Table})) {
+    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead, T::Tr>(token) ||
+        IsEnd<T::Table>(token)) {
         if (!rowInScope)
             return Step::Done;
         clearToRowContext();
@@ -1024,7 +1156,7 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         mode_ = Mode::InTableBody;
         return Step::Reprocess;
     }
-    if (IsEnd(token, {T::Tbody, T::Tfoot, T::Thead})) {
+    if (IsEnd<T::Tbody, T::Tfoot, T::Thead>(token)) {
         if (!stack_.InScope(token.name, OpenElements::Scope::Table) || !rowInScope)
             return Step::Done;
         clearToRowContext();
@@ -1032,7 +1164,7 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         mode_ = Mode::InTableBody;
         return Step::Reprocess;
     }
-    if (IsEnd(token, {T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th}))
+    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th>(token))
         return Step::Done;
     return InTable(token);
 }
@@ -1044,7 +1176,7 @@ void HtmlBody::CloseCell() {
 }
 
 HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
-    if (IsEnd(token, {T::Td, T::Th})) {
+    if (IsEnd<T::Td, T::Th>(token)) {
         if (stack_.InScope(token.name, OpenElements::Scope::Table)) {
             GenerateImpliedEndTags();
             PopUntil(token.name);
@@ -1052,17 +1184,17 @@ HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart(token, {T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead,
-                        T::Tr})) {
+    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead, T::Tr>(
+            token)) {
         if (!stack_.InScope(T::Td, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Th, OpenElements::Scope::Table))
             return Step::Done;
         CloseCell();
         return Step::Reprocess;
     }
-    if (IsEnd(token, {T::Body, T::Caption, T::Col, T::Colgroup, T::Html}))
+    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html>(token))
         return Step::Done;
-    if (IsEnd(token, {T::Table, T::Tbody, T::Tfoot, T::Thead, T::Tr})) {
+    if (IsEnd<T::Table, T::Tbody, T::Tfoot, T::Thead, T::Tr>(token)) {
         if (!stack_.InScope(token.name, OpenElements::Scope::Table))
             return Step::Done;
         CloseCell();
@@ -1074,14 +1206,14 @@ HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::InTemplate(const HtmlToken& token) {
     if (token.kind == Kind::Text)
         return InBody(token);
-    if (IsStart(token, {T::Base, T::Basefont, T::Bgsound, T::Link, T::Meta, T::Noframes, T::Script,
-                        T::Style, T::Template, T::Title}) ||
-        IsEnd(token, {T::Template}))
+    if (IsStart<T::Base, T::Basefont, T::Bgsound, T::Link, T::Meta, T::Noframes, T::Script,
+                T::Style, T::Template, T::Title>(token) ||
+        IsEnd<T::Template>(token))
         return InHead(token);
     if (token.kind != Kind::StartTag)
         return Step::Done;
     Mode next = Mode::InBody;
-    if (IsOneOf(token.name, {T::Caption, T::Colgroup, T::Tbody, T::Tfoot, T::Thead}))
+    if (IsOneOf<T::Caption, T::Colgroup, T::Tbody, T::Tfoot, T::Thead>(token.name))
         next = Mode::InTable;
     else if (token.name == T::Col)
         next = Mode::InColumnGroup;
@@ -1098,9 +1230,9 @@ HtmlBody::Step HtmlBody::InTemplate(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
     if (token.kind == Kind::Text && !HasNonBlank(token.text))
         return InBody(token);
-    if (IsStart(token, {T::Html}))
+    if (IsStart<T::Html>(token))
         return InBody(token);
-    if (IsEnd(token, {T::Html})) {
+    if (IsEnd<T::Html>(token)) {
         mode_ = Mode::AfterAfterBody;
         return Step::Done;
     }
@@ -1111,7 +1243,7 @@ HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::AfterAfterBody(const HtmlToken& token) {
-    if ((token.kind == Kind::Text && !HasNonBlank(token.text)) || IsStart(token, {T::Html}))
+    if ((token.kind == Kind::Text && !HasNonBlank(token.text)) || IsStart<T::Html>(token))
         return InBody(token);
     if (token.kind == Kind::EndOfText)
         return Step::Done;

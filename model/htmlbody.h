@@ -18,6 +18,8 @@ struct BodyAttributes {
     // bgcolor, text, link, vlink, alink: each value as it stands in the page, character
     // references not yet decoded; none for an attribute no tag gave.
     std::array<std::optional<std::string_view>, 5> colors;
+
+    friend bool operator==(const BodyAttributes&, const BodyAttributes&) = default;
 };
 
 // Reads a page as the HTML standard's tree builder does, as far as it decides which body start
@@ -32,7 +34,15 @@ struct BodyAttributes {
 // mode (a table always closes an open p).
 class HtmlBody {
 public:
-    static BodyAttributes Read(std::string_view page);
+    enum class Reading {
+        // With no svg, math, template or frameset tag in the text, every body tag counts and
+        // every raw-text tag holds text wherever it stands, so the tokens alone tell.
+        Quickest,
+        // The tree builder all through, to check the quickest reading against.
+        TreeBuilder,
+    };
+
+    static BodyAttributes Read(std::string_view page, Reading reading = Reading::Quickest);
 
 private:
     enum class Mode {
@@ -58,9 +68,21 @@ private:
 
     explicit HtmlBody(std::string_view page);
 
+    // Where start tags of some names could stand: a tag's name runs from its "<" to a blank,
+    // "/" or ">", so such a tag can only begin where the text reads "<name" and one of those.
+    struct Openings {
+        std::size_t lastBody = std::string_view::npos;
+        bool treeBuilderNeeded = false; // a "<svg", "<math", "<template" or "<frameset"
+    };
+    static Openings FindOpenings(std::string_view page);
+    static BodyAttributes ReadTokens(std::string_view page, std::size_t lastBody);
+    // Adds the colors the body lacks; true once it has all five.
+    static bool Merge(BodyAttributes& body, const HtmlToken& token);
+
     void Process(const HtmlToken& token);
     bool InForeignContent(const HtmlToken& token) const;
     bool CdataAllowed() const;
+    bool TextWanted() const;
 
     Step InMode(Mode mode, const HtmlToken& token);
     Step Initial(const HtmlToken& token);
@@ -92,7 +114,6 @@ private:
     void GenerateImpliedEndTags(std::optional<TagName> except = std::nullopt);
     void GenerateAllImpliedEndTags();
     void PopUntil(TagName name);
-    void PopUntilCurrentIsOneOf(std::initializer_list<TagName> names);
     void ClosePInButtonScope();
     void CloseCell();
     void AnyOtherEndTag(TagName name);

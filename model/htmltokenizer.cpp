@@ -1,5 +1,7 @@
 #include "htmltokenizer.h"
 
+#include <cstring>
+
 namespace plix {
 
 namespace {
@@ -10,19 +12,41 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(HtmlAttribute::C
     kAttributeNames = {"bgcolor", "text", "link", "vlink",    "alink",
                        "color",   "face", "size", "encoding", "type"};
 
-// HTML's whitespace. A carriage return counts too: the standard turns it into a line feed
-// before the tokenizer sees it.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+enum CharClass : unsigned char {
+    kBlank = 1,         // HTML's whitespace, a carriage return included: the standard turns it
+                        // into a line feed before the tokenizer sees it
+    kEndsName = 2,      // ends a tag's name: a blank, "/" or ">"
+    kEndsAttribute = 4, // ends an attribute's name: those and "="
+    kEndsUnquoted = 8,  // ends an unquoted value: a blank or ">"
+    kAlpha = 16,
+};
+
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\n', '\f', '\r'})
+        classes[c] |= kBlank | kEndsName | kEndsAttribute | kEndsUnquoted;
+    for (unsigned char c : {'/', '>'})
+        classes[c] |= kEndsName | kEndsAttribute;
+    classes['='] |= kEndsAttribute;
+    classes['>'] |= kEndsUnquoted;
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<std::size_t>(c)] |= kAlpha;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[static_cast<std::size_t>(c)] |= kAlpha;
+    return classes;
+}();
+
+bool Is(char c, CharClass charClass) {
+    return kClasses[static_cast<unsigned char>(c)] & charClass;
 }
 
 bool IsAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return Is(c, kAlpha);
 }
 
 // What ends an end tag's name: it goes on as attributes, as a self-closing tag, or ends.
 bool EndsTagName(char c) {
-    return IsBlank(c) || c == '/' || c == '>';
+    return Is(c, kEndsName);
 }
 
 char Folded(char c) {
@@ -38,27 +62,72 @@ bool EqualsFolded(std::string_view text, std::string_view lower) {
     return true;
 }
 
+// "body" and the names of the elements whose text is not markup, told by their length and
+// first letter before any comparison: this runs for every tag.
+TagName BodyOrRawTextName(std::string_view name) {
+    if (name.size() < 3 || name.size() > 9)
+        return TagName::KnownCount;
+    const auto is = [&](TagName known) {
+        return EqualsFolded(name, TagNames::KnownName(known)) ? known : TagName::KnownCount;
+    };
+    const char first = Folded(name[0]);
+    switch (name.size()) {
+    case 3:
+        return first == 'x' ? is(TagName::Xmp) : TagName::KnownCount;
+    case 4:
+        return first == 'b' ? is(TagName::Body) : TagName::KnownCount;
+    case 5:
+        return first == 't'   ? is(TagName::Title)
+               : first == 's' ? is(TagName::Style)
+                              : TagName::KnownCount;
+    case 6:
+        return first == 'i'   ? is(TagName::Iframe)
+               : first == 's' ? is(TagName::Script)
+                              : TagName::KnownCount;
+    case 7:
+        return first == 'n' ? is(TagName::Noembed) : TagName::KnownCount;
+    case 8:
+        if (first == 't')
+            return is(TagName::Textarea);
+        if (first != 'n')
+            return TagName::KnownCount;
+        return Folded(name[2]) == 'f' ? is(TagName::Noframes) : is(TagName::Noscript);
+    case 9:
+        return first == 'p' ? is(TagName::Plaintext) : TagName::KnownCount;
+    default:
+        return TagName::KnownCount;
+    }
+}
+
 } // namespace
 
-HtmlTokenizer::HtmlTokenizer(std::string_view page, TagNames& names)
+HtmlTokenizer::HtmlTokenizer(std::string_view page, TagNames* names)
     : page_(page)
     , names_(names) {}
 
+void HtmlTokenizer::Start(HtmlToken::Kind kind) {
+    // The values are read only where their bit is set.
+    token_.kind = kind;
+    token_.text = {};
+    token_.name = {};
+    token_.selfClosing = false;
+    token_.present = 0;
+}
+
 const HtmlToken& HtmlTokenizer::EndOfText() {
     pos_ = page_.size();
-    token_ = HtmlToken{};
+    Start(HtmlToken::Kind::EndOfText);
     return token_;
 }
 
 const HtmlToken& HtmlTokenizer::Text(std::size_t begin, std::size_t end) {
-    token_ = HtmlToken{};
-    token_.kind = HtmlToken::Kind::Text;
+    Start(HtmlToken::Kind::Text);
     token_.text = page_.substr(begin, end - begin);
     pos_ = end;
     return token_;
 }
 
-const HtmlToken& HtmlTokenizer::Next(bool inForeignContent) {
+const HtmlToken& HtmlTokenizer::Next(bool inForeignContent, bool textWanted) {
     const std::size_t size = page_.size();
     if (content_ == Content::PlainText)
         return EndOfText();
@@ -69,17 +138,26 @@ const HtmlToken& HtmlTokenizer::Next(bool inForeignContent) {
         content_ = Content::Markup;
         if (at == npos)
             return EndOfText();
-        token_ = HtmlToken{};
-        token_.kind = HtmlToken::Kind::EndTag;
+        Start(HtmlToken::Kind::EndTag);
         token_.name = lastStartTag_;
+        keep_ = false;
         pos_ = nameEnd;
         return ReadAttributes() ? token_ : EndOfText();
     }
 
+    const char* const text = page_.data();
+    const auto nextLessThan = [&](std::size_t from) {
+        const void* found = std::memchr(text + from, '<', size - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : size;
+    };
     while (pos_ < size) {
-        if (page_[pos_] != '<') {
-            const std::size_t next = page_.find('<', pos_);
-            return Text(pos_, next == npos ? size : next);
+        if (text[pos_] != '<') {
+            const std::size_t next = nextLessThan(pos_);
+            if (!textWanted) {
+                pos_ = next;
+                continue;
+            }
+            return Text(pos_, next);
         }
         const std::size_t after = pos_ + 1;
         if (after == size)
@@ -120,6 +198,8 @@ const HtmlToken& HtmlTokenizer::Next(bool inForeignContent) {
                 const std::size_t close = page_.find("]]>", begin);
                 Text(begin, close == npos ? size : close);
                 pos_ = close == npos ? size : close + 3;
+                if (!textWanted)
+                    continue;
                 return token_;
             }
             pos_ = after + 1;
@@ -132,94 +212,123 @@ const HtmlToken& HtmlTokenizer::Next(bool inForeignContent) {
             continue;
         }
         // A "<" that opens no tag is text.
-        const std::size_t next = page_.find('<', after);
-        return Text(pos_, next == npos ? size : next);
+        const std::size_t next = nextLessThan(after);
+        if (!textWanted) {
+            pos_ = next;
+            continue;
+        }
+        return Text(pos_, next);
     }
     return EndOfText();
 }
 
+// The loops below look at characters through a plain pointer and the class table: a build
+// without optimization would otherwise make calls for every character of the page.
+
 bool HtmlTokenizer::ReadTag(HtmlToken::Kind kind) {
+    const char* const text = page_.data();
     const std::size_t size = page_.size();
     const std::size_t nameStart = pos_;
-    while (pos_ < size && !EndsTagName(page_[pos_]))
-        ++pos_;
-    if (pos_ == size)
+    std::size_t at = pos_;
+    while (at < size && !(kClasses[static_cast<unsigned char>(text[at])] & kEndsName))
+        ++at;
+    pos_ = at;
+    if (at == size)
         return false;
-    token_ = HtmlToken{};
-    token_.kind = kind;
-    token_.name = names_.Id(page_.substr(nameStart, pos_ - nameStart));
+    Start(kind);
+    const std::string_view name(text + nameStart, at - nameStart);
+    token_.name = names_ ? names_->Id(name) : BodyOrRawTextName(name);
     if (kind == HtmlToken::Kind::StartTag)
         lastStartTag_ = token_.name;
+    keep_ = kind == HtmlToken::Kind::StartTag &&
+            (token_.name == TagName::Body || token_.name == TagName::Font ||
+             token_.name == TagName::AnnotationXml || token_.name == TagName::Input);
     return ReadAttributes();
 }
 
 // From the state after a tag's name to its ">", through the standard's attribute states.
 bool HtmlTokenizer::ReadAttributes() {
+    const char* const text = page_.data();
     const std::size_t size = page_.size();
-    const auto skipBlanks = [&] {
-        while (pos_ < size && IsBlank(page_[pos_]))
-            ++pos_;
-        return pos_ < size;
-    };
+    std::size_t at = pos_;
+    const unsigned char* const classes = kClasses.data();
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text);
+    bool ended = false;
     for (;;) {
-        if (!skipBlanks())
-            return false;
-        char c = page_[pos_];
+        while (at < size && (classes[bytes[at]] & kBlank))
+            ++at;
+        if (at == size)
+            break;
+        char c = text[at];
         if (c == '>') {
-            ++pos_;
-            return true;
+            ++at;
+            ended = true;
+            break;
         }
         if (c == '/') {
-            ++pos_;
-            if (pos_ == size)
-                return false;
-            if (page_[pos_] == '>') {
-                ++pos_;
+            if (++at == size)
+                break;
+            if (text[at] == '>') {
+                ++at;
                 token_.selfClosing = true;
-                return true;
+                ended = true;
+                break;
             }
             continue;
         }
         // The first character belongs to the name whatever it is, "=" included.
-        const std::size_t nameStart = pos_++;
-        while (pos_ < size && !EndsTagName(c = page_[pos_]) && c != '=')
-            ++pos_;
-        const std::string_view name = page_.substr(nameStart, pos_ - nameStart);
-        if (!skipBlanks())
-            return false;
-        if (page_[pos_] != '=') {
-            KeepAttribute(name, {});
+        const std::size_t nameStart = at++;
+        while (at < size && !(classes[bytes[at]] & kEndsAttribute))
+            ++at;
+        const std::string_view name(text + nameStart, at - nameStart);
+        while (at < size && (classes[bytes[at]] & kBlank))
+            ++at;
+        if (at == size)
+            break;
+        if (text[at] != '=') {
+            if (keep_)
+                KeepAttribute(name, {});
             continue;
         }
-        ++pos_;
-        if (!skipBlanks())
-            return false;
-        c = page_[pos_];
+        ++at;
+        while (at < size && (classes[bytes[at]] & kBlank))
+            ++at;
+        if (at == size)
+            break;
+        c = text[at];
         if (c == '"' || c == '\'') {
-            const std::size_t close = page_.find(c, pos_ + 1);
-            if (close == npos)
-                return false;
-            KeepAttribute(name, page_.substr(pos_ + 1, close - pos_ - 1));
-            pos_ = close + 1;
+            const void* close = std::memchr(text + at + 1, c, size - at - 1);
+            if (!close) {
+                at = size;
+                break;
+            }
+            const std::size_t end =
+                static_cast<std::size_t>(static_cast<const char*>(close) - text);
+            if (keep_)
+                KeepAttribute(name, std::string_view(text + at + 1, end - at - 1));
+            at = end + 1;
             continue;
         }
         if (c == '>') {
-            KeepAttribute(name, {});
-            ++pos_;
-            return true;
+            if (keep_)
+                KeepAttribute(name, {});
+            ++at;
+            ended = true;
+            break;
         }
-        const std::size_t valueStart = pos_;
-        while (pos_ < size && !IsBlank(page_[pos_]) && page_[pos_] != '>')
-            ++pos_;
-        if (pos_ == size)
-            return false;
-        KeepAttribute(name, page_.substr(valueStart, pos_ - valueStart));
+        const std::size_t valueStart = at;
+        while (at < size && !(classes[bytes[at]] & kEndsUnquoted))
+            ++at;
+        if (at == size)
+            break;
+        if (keep_)
+            KeepAttribute(name, std::string_view(text + valueStart, at - valueStart));
     }
+    pos_ = at;
+    return ended;
 }
 
 void HtmlTokenizer::KeepAttribute(std::string_view name, std::string_view value) {
-    if (token_.kind != HtmlToken::Kind::StartTag)
-        return;
     for (std::size_t i = 0; i < kAttributeNames.size(); ++i) {
         if (EqualsFolded(name, kAttributeNames[i])) {
             if (!(token_.present & (1u << i))) {
@@ -315,7 +424,7 @@ bool HtmlTokenizer::NameFollows(std::size_t at, std::string_view name, std::size
 
 bool HtmlTokenizer::IsEndTagOf(std::size_t lessThan, std::size_t& nameEnd) const {
     return lessThan + 1 < page_.size() && page_[lessThan + 1] == '/' &&
-           NameFollows(lessThan + 2, names_.Name(lastStartTag_), nameEnd);
+           NameFollows(lessThan + 2, TagNames::KnownName(lastStartTag_), nameEnd);
 }
 
 std::size_t HtmlTokenizer::FindEndTag(std::size_t from, std::size_t& nameEnd) const {

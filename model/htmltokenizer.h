@@ -59,16 +59,22 @@ public:
     // How the text after a start tag reads: the tree builder decides, at that tag.
     enum class Content { Markup, EscapableRawText, RawText, ScriptData, PlainText };
 
-    HtmlTokenizer(std::string_view page, TagNames& names);
+    // Without a table of names, a tag's name is told only if it is "body" or that of an
+    // element whose text is not markup; any other is TagName::KnownCount.
+    HtmlTokenizer(std::string_view page, TagNames* names);
 
     // The next token. "<![CDATA[" opens a CDATA section only in foreign content; elsewhere it
-    // is a bogus comment.
-    const HtmlToken& Next(bool inForeignContent);
+    // is a bogus comment. Text is passed over where the tree builder has no use for it.
+    const HtmlToken& Next(bool inForeignContent, bool textWanted = true);
 
     // For the text that follows the start tag just read.
     void SwitchTo(Content content) { content_ = content; }
 
+    // How far the text has been read.
+    std::size_t Position() const { return pos_; }
+
 private:
+    void Start(HtmlToken::Kind kind);
     const HtmlToken& EndOfText();
     const HtmlToken& Text(std::size_t begin, std::size_t end);
     // Reads a tag whose name begins at pos_; false if the text ends inside it.
@@ -86,7 +92,9 @@ private:
 
     std::string_view page_;
     std::size_t pos_ = 0;
-    TagNames& names_;
+    TagNames* names_;
+    // Whether the tag being read carries attributes the tree builder reads.
+    bool keep_ = false;
     Content content_ = Content::Markup;
     TagName lastStartTag_{};
     HtmlToken token_;

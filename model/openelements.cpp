@@ -6,7 +6,7 @@ namespace plix {
 
 namespace {
 
-bool IsHtmlSpecial(TagName name) {
+constexpr bool IsHtmlSpecial(TagName name) {
     switch (name) {
     case TagName::Address:
     case TagName::Applet:
@@ -97,7 +97,7 @@ bool IsHtmlSpecial(TagName name) {
     }
 }
 
-bool IsHtmlScopeBoundary(TagName name) {
+constexpr bool IsHtmlScopeBoundary(TagName name) {
     switch (name) {
     case TagName::Applet:
     case TagName::Caption:
@@ -115,12 +115,12 @@ bool IsHtmlScopeBoundary(TagName name) {
     }
 }
 
-bool IsMathMlTextIntegrationPointName(TagName name) {
+constexpr bool IsMathMlTextIntegrationPointName(TagName name) {
     return name == TagName::Mi || name == TagName::Mo || name == TagName::Mn ||
            name == TagName::Ms || name == TagName::Mtext;
 }
 
-bool IsSvgHtmlIntegrationPointName(TagName name) {
+constexpr bool IsSvgHtmlIntegrationPointName(TagName name) {
     return name == TagName::ForeignObject || name == TagName::Desc || name == TagName::Title;
 }
 
@@ -136,61 +136,79 @@ bool OpenElements::IsMathMlTextIntegrationPoint(const Element& element) {
     return element.ns == Namespace::MathMl && IsMathMlTextIntegrationPointName(element.name);
 }
 
-OpenElements::Marks OpenElements::MarksOf(const Element& element) {
-    Marks marks{};
-    const auto mark = [&](Mark m) -> bool& {
-        return marks[static_cast<std::size_t>(m)];
+constexpr std::uint8_t OpenElements::HtmlMarksOf(TagName name) {
+    std::uint8_t marks = Bit(Mark::Html);
+    const auto mark = [&](Mark m, bool set) {
+        if (set)
+            marks |= Bit(m);
     };
-    const TagName name = element.name;
-    if (element.ns == Namespace::Html) {
-        mark(Mark::Html) = true;
-        mark(Mark::Special) = IsHtmlSpecial(name);
-        mark(Mark::ListStop) = mark(Mark::Special) && name != TagName::Address &&
-                               name != TagName::Div && name != TagName::P;
-        mark(Mark::Default) = IsHtmlScopeBoundary(name);
-        mark(Mark::ListItem) = name == TagName::Ol || name == TagName::Ul;
-        mark(Mark::Button) = name == TagName::Button;
-        mark(Mark::Table) =
-            name == TagName::Html || name == TagName::Table || name == TagName::Template;
-    } else {
-        const bool foreignSpecial =
-            element.ns == Namespace::MathMl
-                ? IsMathMlTextIntegrationPointName(name) || name == TagName::AnnotationXml
-                : IsSvgHtmlIntegrationPointName(name);
-        mark(Mark::Special) = foreignSpecial;
-        mark(Mark::ListStop) = foreignSpecial;
-        mark(Mark::Default) = foreignSpecial;
-    }
+    const bool special = IsHtmlSpecial(name);
+    mark(Mark::Special, special);
+    mark(Mark::ListStop,
+         special && name != TagName::Address && name != TagName::Div && name != TagName::P);
+    mark(Mark::Default, IsHtmlScopeBoundary(name));
+    mark(Mark::ListItem, name == TagName::Ol || name == TagName::Ul);
+    mark(Mark::Button, name == TagName::Button);
+    mark(Mark::Table, name == TagName::Html || name == TagName::Table || name == TagName::Template);
     return marks;
 }
 
-std::uint32_t OpenElements::Push(TagName name, Namespace ns, bool htmlAnnotation) {
-    PushElement({name, ns, htmlAnnotation, nextSerial_++, -1});
-    return elements_.back().serial;
+std::uint8_t OpenElements::MarksOf(const Element& element) {
+    static constexpr auto kHtmlMarks = [] {
+        std::array<std::uint8_t, static_cast<std::size_t>(TagName::KnownCount)> marks{};
+        for (std::size_t id = 0; id < marks.size(); ++id)
+            marks[id] = HtmlMarksOf(static_cast<TagName>(id));
+        return marks;
+    }();
+    const TagName name = element.name;
+    if (element.ns == Namespace::Html) {
+        const auto id = static_cast<std::size_t>(name);
+        return id < kHtmlMarks.size() ? kHtmlMarks[id] : Bit(Mark::Html);
+    }
+    const bool foreignSpecial =
+        element.ns == Namespace::MathMl
+            ? IsMathMlTextIntegrationPointName(name) || name == TagName::AnnotationXml
+            : IsSvgHtmlIntegrationPointName(name);
+    return foreignSpecial ? Bit(Mark::Special) | Bit(Mark::ListStop) | Bit(Mark::Default) : 0;
 }
 
-void OpenElements::PushElement(Element element) {
+std::uint32_t OpenElements::Push(TagName name, Namespace ns, bool htmlAnnotation) {
+    Element& element = elements_.emplace_back();
+    element.name = name;
+    element.ns = ns;
+    element.htmlAnnotation = htmlAnnotation;
+    element.serial = nextSerial_++;
+    Link(element);
+    return element.serial;
+}
+
+void OpenElements::Restore(const Element& element) {
+    Link(elements_.emplace_back(element));
+}
+
+// For the element just put on top: the elements of its name below it, and the topmost of each
+// mark.
+void OpenElements::Link(Element& element) {
     std::vector<int>& tops = TopsOf(element.ns);
     const auto id = static_cast<std::size_t>(element.name);
     if (id >= tops.size())
         tops.resize(std::max(id + 1, tops.size() * 2), -1);
-    const int index = Size();
+    const int index = Size() - 1;
     element.previousOfName = tops[id];
     tops[id] = index;
-    const Marks marks = MarksOf(element);
-    for (std::size_t m = 0; m < marks.size(); ++m)
-        if (marks[m])
-            marked_[m].push_back(index);
-    elements_.push_back(element);
+    element.marks = MarksOf(element);
+    if (index == 0)
+        element.lastMarked.fill(-1);
+    else
+        element.lastMarked = elements_[static_cast<std::size_t>(index) - 1].lastMarked;
+    for (unsigned m = 0; element.marks >> m; ++m)
+        if (element.marks & (1u << m))
+            element.lastMarked[m] = index;
 }
 
 void OpenElements::Pop() {
     const Element& element = elements_.back();
     TopsOf(element.ns)[static_cast<std::size_t>(element.name)] = element.previousOfName;
-    const Marks marks = MarksOf(element);
-    for (std::size_t m = 0; m < marks.size(); ++m)
-        if (marks[m])
-            marked_[m].pop_back();
     elements_.pop_back();
 }
 
@@ -200,10 +218,10 @@ void OpenElements::PopFrom(int index) {
 }
 
 void OpenElements::Remove(int index) {
-    const std::vector<Element> above(elements_.begin() + index + 1, elements_.end());
+    removed_.assign(elements_.begin() + index + 1, elements_.end());
     PopFrom(index);
-    for (const Element& element : above)
-        PushElement(element);
+    for (const Element& element : removed_)
+        Restore(element);
 }
 
 bool OpenElements::CurrentIs(TagName name) const {
@@ -228,8 +246,7 @@ int OpenElements::IndexOf(std::uint32_t serial, TagName name) const {
 }
 
 int OpenElements::Last(Mark mark) const {
-    const std::vector<int>& marked = marked_[static_cast<std::size_t>(mark)];
-    return marked.empty() ? -1 : marked.back();
+    return elements_.empty() ? -1 : elements_.back().lastMarked[static_cast<std::size_t>(mark)];
 }
 
 int OpenElements::ScopeBoundary(Scope scope) const {

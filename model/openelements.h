@@ -17,6 +17,7 @@ enum class Namespace : std::uint8_t { Html, Svg, MathMl };
 class OpenElements {
 public:
     enum class Scope { Default, ListItem, Button, Table };
+    static constexpr std::size_t kMarkCount = 7;
 
     struct Element {
         TagName name;
@@ -25,13 +26,16 @@ public:
         bool htmlAnnotation = false;
         std::uint32_t serial = 0;
         int previousOfName = -1;
+        std::uint8_t marks = 0;
+        // For each mark, the index of the topmost element carrying it, this one or below.
+        std::array<int, kMarkCount> lastMarked{};
     };
 
     // Gives the element's serial, by which it can be found again.
     std::uint32_t Push(TagName name, Namespace ns, bool htmlAnnotation = false);
     void Pop();
     // Puts back an element taken off, as the same element.
-    void Restore(const Element& element) { PushElement(element); }
+    void Restore(const Element& element);
     // Pops the element at the index and every element above it.
     void PopFrom(int index);
     void Remove(int index);
@@ -52,9 +56,7 @@ public:
     // li, dd or dt stops.
     int TopmostListStop() const { return Last(Mark::ListStop); }
     int IndexOf(std::uint32_t serial, TagName name) const;
-    bool IsSpecial(int index) const {
-        return MarksOf(At(index))[static_cast<std::size_t>(Mark::Special)];
-    }
+    bool IsSpecial(int index) const { return At(index).marks & Bit(Mark::Special); }
 
     bool InScope(TagName name, Scope scope = Scope::Default) const;
     // Where the search of that scope stops: the index of its topmost boundary.
@@ -65,10 +67,14 @@ public:
 
 private:
     enum class Mark { Html, Special, ListStop, Default, ListItem, Button, Table, Count };
-    using Marks = std::array<bool, static_cast<std::size_t>(Mark::Count)>;
+    static_assert(static_cast<std::size_t>(Mark::Count) == kMarkCount);
 
-    static Marks MarksOf(const Element& element);
-    void PushElement(Element element);
+    static constexpr std::uint8_t Bit(Mark mark) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(mark));
+    }
+    static constexpr std::uint8_t HtmlMarksOf(TagName name);
+    static std::uint8_t MarksOf(const Element& element);
+    void Link(Element& element);
     int Last(Mark mark) const;
     std::vector<int>& TopsOf(Namespace ns) { return tops_[static_cast<std::size_t>(ns)]; }
     const std::vector<int>& TopsOf(Namespace ns) const {
@@ -77,7 +83,7 @@ private:
 
     std::vector<Element> elements_;
     std::array<std::vector<int>, 3> tops_;
-    std::array<std::vector<int>, static_cast<std::size_t>(Mark::Count)> marked_;
+    std::vector<Element> removed_;
     std::uint32_t nextSerial_ = 1;
 };
 

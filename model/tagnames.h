@@ -143,6 +143,8 @@ public:
 
     TagName Id(std::string_view name);
     std::string_view Name(TagName id) const { return names_[static_cast<std::size_t>(id)]; }
+    // The name of a known tag, without a table.
+    static std::string_view KnownName(TagName id);
     std::size_t Count() const { return names_.size(); }
 
 private:
@@ -154,9 +156,18 @@ private:
 
     std::uint32_t Insert(std::string name, std::uint64_t hash);
     void Grow();
+    void InsertShort(std::uint64_t key, std::uint32_t id);
 
     std::vector<std::string> names_;
     std::vector<Slot> slots_;
+    // Names of up to eight characters, their folded bytes as one number: most tags are found
+    // here with a single comparison.
+    struct ShortSlot {
+        std::uint64_t key = 0;
+        std::uint32_t id = 0;
+    };
+    std::vector<ShortSlot> shortSlots_;
+    std::size_t shortCount_ = 0;
     std::string folded_;
 };
 

@@ -4,6 +4,7 @@
 // reading of each color attribute); a row the program refuses on purpose says what the browser
 // reads instead.
 #include "contrast.h"
+#include "htmlbody.h"
 #include "nearthresholdpairs.h"
 #include "pastedcolors.h"
 
@@ -105,6 +106,10 @@ void TestPastedColors::comparePage() {
     QFETCH(QByteArray, page);
     QFETCH(QString, gives);
     QCOMPARE(Read(page), gives);
+    // A page without svg, math, template or frameset tags is read from its tokens alone; the
+    // tree builder must find the same.
+    const std::string_view text(page.constData(), static_cast<std::size_t>(page.size()));
+    QVERIFY(HtmlBody::Read(text) == HtmlBody::Read(text, HtmlBody::Reading::TreeBuilder));
 }
 
 void TestPastedColors::loneColor_data() {
