@@ -1171,7 +1171,9 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
 
 void HtmlBody::CloseCell() {
     GenerateImpliedEndTags();
-    stack_.PopFrom(std::max(stack_.Topmost(T::Td), stack_.Topmost(T::Th)));
+    const int cell = std::max(stack_.Topmost(T::Td), stack_.Topmost(T::Th));
+    if (cell >= 0)
+        stack_.PopFrom(cell);
     mode_ = Mode::InRow;
 }
 
@@ -1282,60 +1284,56 @@ HtmlBody::Step HtmlBody::ForeignContent(const HtmlToken& token) {
     return InMode(mode_, token);
 }
 
+// The nearest element on the stack that sets a mode decides it; it is found by name, not by a
+// walk down a stack that may be thousands deep. The root is the html element, so a cell or a
+// head is never the last element here.
 void HtmlBody::ResetInsertionMode() {
-    for (int i = stack_.Size() - 1; i >= 0; --i) {
-        const OpenElements::Element& node = stack_.At(i);
-        const bool last = i == 0;
-        if (node.ns != Namespace::Html)
-            continue;
-        switch (node.name) {
-        case T::Td:
-        case T::Th:
-            if (!last) {
-                mode_ = Mode::InCell;
-                return;
-            }
-            break;
-        case T::Tr:
-            mode_ = Mode::InRow;
-            return;
-        case T::Tbody:
-        case T::Thead:
-        case T::Tfoot:
-            mode_ = Mode::InTableBody;
-            return;
-        case T::Caption:
-            mode_ = Mode::InCaption;
-            return;
-        case T::Colgroup:
-            mode_ = Mode::InColumnGroup;
-            return;
-        case T::Table:
-            mode_ = Mode::InTable;
-            return;
-        case T::Template:
-            mode_ = templateModes_.empty() ? Mode::InTemplate : templateModes_.back();
-            return;
-        case T::Head:
-            if (!last) {
-                mode_ = Mode::InHead;
-                return;
-            }
-            break;
-        case T::Body:
-            mode_ = Mode::InBody;
-            return;
-        case T::Frameset:
-            mode_ = Mode::InFrameset;
-            return;
-        case T::Html:
-            mode_ = head_ ? Mode::AfterHead : Mode::BeforeHead;
-            return;
-        default:
-            break;
-        }
+    int nearest = -1;
+    for (TagName name : {T::Td, T::Th, T::Tr, T::Tbody, T::Thead, T::Tfoot, T::Caption, T::Colgroup,
+                         T::Table, T::Template, T::Head, T::Body, T::Frameset, T::Html})
+        nearest = std::max(nearest, stack_.Topmost(name));
+    if (nearest < 0) {
+        mode_ = Mode::InBody;
+        return;
     }
-    mode_ = Mode::InBody;
+    switch (stack_.At(nearest).name) {
+    case T::Td:
+    case T::Th:
+        mode_ = Mode::InCell;
+        break;
+    case T::Tr:
+        mode_ = Mode::InRow;
+        break;
+    case T::Tbody:
+    case T::Thead:
+    case T::Tfoot:
+        mode_ = Mode::InTableBody;
+        break;
+    case T::Caption:
+        mode_ = Mode::InCaption;
+        break;
+    case T::Colgroup:
+        mode_ = Mode::InColumnGroup;
+        break;
+    case T::Table:
+        mode_ = Mode::InTable;
+        break;
+    case T::Template:
+        mode_ = templateModes_.empty() ? Mode::InTemplate : templateModes_.back();
+        break;
+    case T::Head:
+        mode_ = Mode::InHead;
+        break;
+    case T::Body:
+        mode_ = Mode::InBody;
+        break;
+    case T::Frameset:
+        mode_ = Mode::InFrameset;
+        break;
+    default:
+        mode_ = head_ ? Mode::AfterHead : Mode::BeforeHead;
+        break;
+    }
 }
 
 } // namespace plix

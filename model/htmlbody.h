@@ -26,7 +26,8 @@ struct BodyAttributes {
 // tags give the body their attributes: the first tag that makes the body, and any later one
 // that adds the attributes the body lacks, except inside a template or a frameset page. It
 // follows the stack of open elements, the insertion modes, foreign content and the elements
-// whose text is not markup, with scripting on, as in a browser.
+// whose text is not markup, with scripting on, as in a browser, and a select's content as
+// browsers now read it: as the body's, with no insertion mode of its own.
 //
 // Two things of the standard are left out, since neither moves a tag into or out of markup
 // nor decides whether a body tag counts: the list of active formatting elements (the adoption

@@ -684,6 +684,10 @@ void TestPastedColors::hostileText_data() {
         << "<body text=\"#00000F\">" + QByteArray("<div>").repeated(20000) +
                "<body bgcolor=\"#000010\">"
         << "000010 00000F - - -";
+    QTest::newRow("twenty thousand open divs, then as many tables")
+        << "<body text=\"#000050\">" + QByteArray("<div>").repeated(20000) +
+               QByteArray("<table></table>").repeated(20000) + "<body bgcolor=\"#000051\">"
+        << "000051 000050 - - -";
     QTest::newRow("five thousand misnested formatting tags")
         << "<body text=\"#000011\">" + QByteArray("<b><div>").repeated(5000) +
                QByteArray("</b>").repeated(5000) + "<body bgcolor=\"#000012\">"
