@@ -185,10 +185,16 @@ double ContrastRatio(const Rgb& a, const Rgb& b) {
 int ContrastHundredths(const Rgb& a, const Rgb& b) {
     CheckColor(a);
     CheckColor(b);
+    // In doubles the figure is good to far better than a millionth of a hundredth (pow and a
+    // few sums and a division, each off by an ulp at most): a ratio further than that from a
+    // hundredth is cut right from it, and only one closer needs the exact test.
+    const double approximate = ContrastRatio(a, b) * 100.0;
+    const double below = std::floor(approximate);
+    constexpr double kMargin = 1e-6;
+    if (approximate - below > kMargin && below + 1 - approximate > kMargin)
+        return std::clamp(static_cast<int>(below), 100, 2100);
     const Ratio ratio = RatioOf(a, b);
-    // The double's figure is off by a hundredth at most; the exact test settles it.
-    int hundredths = static_cast<int>((ratio.over / ratio.under).hi * 100.0);
-    hundredths = std::clamp(hundredths, 100, 2100);
+    int hundredths = std::clamp(static_cast<int>(std::lround(approximate)), 100, 2100);
     while (hundredths > 100 && !Reaches(ratio, hundredths))
         --hundredths;
     while (hundredths < 2100 && Reaches(ratio, hundredths + 1))
