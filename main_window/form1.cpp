@@ -27,6 +27,8 @@
 
 #include <utility>
 
+Q_DECLARE_METATYPE(plix::PastedColors)
+
 namespace plix {
 
 namespace {
@@ -35,26 +37,24 @@ bool AcceptsFieldText(const QString& text) {
     return IsFieldText(text.toStdString());
 }
 
-// A body tag or a lone color, else a style sheet's body colors, as a tag's would be.
-PastedColors ReadPasted(const QString& text) {
+// A color or a page whose body colors all read, else a style sheet's body colors, as a tag's
+// would be; anything else is for the control to handle as typed text.
+QVariant ReadPasted(const QString& text) {
     const std::string utf8 = text.toStdString();
     PastedColors pasted = ParsePastedColors(utf8);
     if (pasted.kind == PastedColors::Kind::None) {
-        if (const auto sheet = ParseStyleSheetColors(utf8)) {
-            pasted.kind = PastedColors::Kind::BodyTag;
-            pasted.groups = *sheet;
-        }
+        const auto sheet = ParseStyleSheetColors(utf8);
+        if (!sheet)
+            return {};
+        pasted.kind = PastedColors::Kind::BodyTag;
+        pasted.groups = *sheet;
     }
-    return pasted;
+    return QVariant::fromValue(pasted);
 }
 
 // Where each control stands for the history: a number of its own.
 int ControlNumber(int group, int component) {
     return group * kComponentCount + component;
-}
-
-bool LoadsColors(const QString& text) {
-    return ReadPasted(text).kind != PastedColors::Kind::None;
 }
 
 } // namespace
@@ -72,8 +72,8 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
             sliders_[group][component] = slider;
             fields_[group][component] = field;
             field->setAcceptor(&AcceptsFieldText);
-            field->setPasteFilter(&LoadsColors);
-            slider->setPasteFilter(&LoadsColors);
+            field->setPasteReader(&ReadPasted);
+            slider->setPasteReader(&ReadPasted);
             connect(slider, &VSlider::scrolled, this,
                     [this, group, component] { SliderScroll(group, component); });
             connect(slider, &VSlider::changed, this,
@@ -81,9 +81,9 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
             connect(field, &NumberField::changed, this,
                     [this, group, component] { FieldChange(group, component); });
             connect(field, &NumberField::pasteTaken, this,
-                    [this, group](const QString& text) { LoadPasted(group, text); });
+                    [this, group](const QVariant& reading) { LoadPasted(group, reading); });
             connect(slider, &VSlider::pasteTaken, this,
-                    [this, group](const QString& text) { LoadPasted(group, text); });
+                    [this, group](const QVariant& reading) { LoadPasted(group, reading); });
             slider->installEventFilter(this);
             field->installEventFilter(this);
         }
@@ -174,8 +174,8 @@ void Form1::ShowContrastNotes() {
 
 // A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
 // so the preview, the fields and the next Copy all follow from them.
-void Form1::LoadPasted(int group, const QString& text) {
-    const PastedColors pasted = ReadPasted(text);
+void Form1::LoadPasted(int group, const QVariant& reading) {
+    const PastedColors pasted = reading.value<PastedColors>();
     // However many groups it loads, a paste is one step to undo.
     history_->begin(ColorHistory::Gesture::Load);
     if (pasted.kind == PastedColors::Kind::OneColor) {
@@ -329,8 +329,8 @@ void Form1::OfferReadableColors() {
     const Rgb background = GroupColor(0);
     for (int group = 1; group < kGroupCount; ++group)
         if (readableActions_[group])
-            readableActions_[group]->setVisible(
-                ContrastHundredths(ContrastRatio(GroupColor(group), background)) < kNormalTextAA);
+            readableActions_[group]->setVisible(ContrastHundredths(GroupColor(group), background) <
+                                                kNormalTextAA);
 }
 
 void Form1::PickFromScreen(int group) {

@@ -5,6 +5,7 @@
 #include "screencolorpicker.h"
 
 #include <QPointer>
+#include <QVariant>
 
 class QAction;
 
@@ -53,7 +54,7 @@ private:
     void RunPreview(int group);
     void ShowContrastNotes();
 
-    void LoadPasted(int group, const QString& text);
+    void LoadPasted(int group, const QVariant& reading);
     void LoadGroupColor(int group, const Rgb& color);
     void LoadBodyColors(const BodyColors& colors);
 

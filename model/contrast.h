@@ -6,6 +6,9 @@
 
 namespace plix {
 
+// Every function here takes components from 0 to 255 and throws std::out_of_range for any
+// other: no figure is made up for a color that cannot be.
+
 // An sRGB channel as linear light, from 0 to 1, as WCAG 2.x defines it: c / 12.92 up to
 // c = 0.04045, else ((c + 0.055) / 1.055) ^ 2.4, where c is the channel over 255.
 double LinearChannel(Component component);
@@ -13,15 +16,17 @@ double LinearChannel(Component component);
 // WCAG 2.x relative luminance of an sRGB color, from 0 (black) to 1 (white).
 double RelativeLuminance(const Rgb& color);
 
-// WCAG 2.x contrast ratio of two colors, from 1 to 21, whichever is lighter.
+// WCAG 2.x contrast ratio of two colors, from 1 to 21, whichever is lighter; to the precision
+// of a double, so not for deciding a level.
 double ContrastRatio(const Rgb& a, const Rgb& b);
 
-// The ratio in hundredths, cut and never rounded up: a color that shows 4.50:1 really reaches
-// 4.5:1. 447 for 4.4784:1.
-int ContrastHundredths(double ratio);
+// The ratio in hundredths, cut and never rounded up, decided exactly for every pair of colors:
+// 450 or more only where the ratio really reaches 4.5:1. 449 for #2671E5 on #060201, whose
+// ratio is 4.4999999999921:1.
+int ContrastHundredths(const Rgb& a, const Rgb& b);
 
 // "4.47:1", from the hundredths.
-std::string ContrastRatioText(double ratio);
+std::string ContrastRatioText(const Rgb& a, const Rgb& b);
 
 // What WCAG 2.x asks of text on its background, in hundredths of the ratio.
 inline constexpr int kNormalTextAA = 450;

@@ -1,10 +1,19 @@
 #include "pastedcolors.h"
 
+#include "attributevalue.h"
+#include "htmlbody.h"
+
 #include <cstddef>
+#include <string>
 
 namespace plix {
 
 namespace {
+
+static_assert(kColorGroups[0].attribute == "bgcolor" && kColorGroups[1].attribute == "text" &&
+                  kColorGroups[2].attribute == "link" && kColorGroups[3].attribute == "vlink" &&
+                  kColorGroups[4].attribute == "alink",
+              "the body's colors come in the order of the groups");
 
 // HTML's whitespace: space, tab, line feed, form feed and carriage return.
 bool IsBlank(char c) {
@@ -19,126 +28,53 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (Lower(text[i]) != lower[i])
+bool AllHex(std::string_view digits) {
+    for (char c : digits)
+        if (HexValue(c) < 0)
             return false;
     return true;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = Lower(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// The color a body attribute's value gives: hex digits with an optional "#", blanks around
-// them passed over as browsers pass them over.
-std::optional<Rgb> AttributeColor(std::string_view value) {
-    value = Trimmed(value);
-    if (!value.empty() && value.front() == '#')
+// The color a body attribute's value gives, for the forms where the rules for parsing a legacy
+// color value read every digit as written. Three digits without "#" fall through those rules
+// to one digit per component.
+std::optional<Rgb> AttributeColor(std::string_view raw) {
+    const std::string decoded = DecodedAttributeValue(raw);
+    std::string_view value = Trimmed(decoded);
+    if (value.size() == 4 && value.front() == '#')
+        return ParseHexDigits(value.substr(1));
+    if (value.size() == 7 && value.front() == '#')
         value.remove_prefix(1);
-    return ParseHexDigits(value);
-}
-
-// Where the first body start tag's attributes begin (just past "<body"), or npos. Comments are
-// passed over, so a tag inside one is not taken for the page's own.
-std::size_t FindBodyTag(std::string_view text) {
-    constexpr std::string_view kOpen = "<body";
-    std::size_t at = 0;
-    while ((at = text.find('<', at)) != std::string_view::npos) {
-        if (text.substr(at, 4) == "<!--") {
-            const std::size_t end = text.find("-->", at + 4);
-            if (end == std::string_view::npos)
-                return std::string_view::npos;
-            at = end + 3;
-            continue;
-        }
-        const std::size_t after = at + kOpen.size();
-        if (after < text.size() && EqualsIgnoringCase(text.substr(at, kOpen.size()), kOpen)) {
-            const char next = text[after];
-            if (IsBlank(next) || next == '/' || next == '>')
-                return after;
-        }
-        ++at;
-    }
-    return std::string_view::npos;
-}
-
-// The attributes of a start tag, read as HTML's tokenizer reads them, up to its ">". Gives
-// false for a tag that never ends. The first of two attributes of one name counts.
-bool ReadBodyAttributes(std::string_view text, std::size_t at,
-                        std::array<std::optional<std::string_view>, kGroupCount>& values) {
-    const auto atEnd = [&] {
-        return at >= text.size();
-    };
-    for (;;) {
-        while (!atEnd() && (IsBlank(text[at]) || text[at] == '/'))
-            ++at;
-        if (atEnd())
-            return false;
-        if (text[at] == '>')
-            return true;
-        const std::size_t nameStart = at;
-        // The first character is part of the name whatever it is, "=" included.
-        ++at;
-        while (!atEnd() && !IsBlank(text[at]) && text[at] != '/' && text[at] != '>' &&
-               text[at] != '=')
-            ++at;
-        const std::string_view name = text.substr(nameStart, at - nameStart);
-        while (!atEnd() && IsBlank(text[at]))
-            ++at;
-        std::string_view value;
-        if (!atEnd() && text[at] == '=') {
-            ++at;
-            while (!atEnd() && IsBlank(text[at]))
-                ++at;
-            if (atEnd())
-                return false;
-            const char quote = text[at];
-            if (quote == '"' || quote == '\'') {
-                const std::size_t close = text.find(quote, at + 1);
-                if (close == std::string_view::npos)
-                    return false;
-                value = text.substr(at + 1, close - at - 1);
-                at = close + 1;
-            } else {
-                const std::size_t valueStart = at;
-                while (!atEnd() && !IsBlank(text[at]) && text[at] != '>')
-                    ++at;
-                value = text.substr(valueStart, at - valueStart);
-            }
-        }
-        for (int group = 0; group < kGroupCount; ++group)
-            if (!values[group] && EqualsIgnoringCase(name, kColorGroups[group].attribute))
-                values[group] = value;
-    }
+    if (value.size() == 6)
+        return ParseHexDigits(value);
+    if (value.size() == 3 && AllHex(value))
+        return Rgb{static_cast<Component>(HexValue(value[0])),
+                   static_cast<Component>(HexValue(value[1])),
+                   static_cast<Component>(HexValue(value[2]))};
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<Rgb> ParseHexDigits(std::string_view digits) {
-    if (digits.size() != 3 && digits.size() != 6)
+    if ((digits.size() != 3 && digits.size() != 6) || !AllHex(digits))
         return std::nullopt;
     const std::size_t width = digits.size() / 3;
     std::array<Component, kComponentCount> components{};
     for (int component = 0; component < kComponentCount; ++component) {
         int value = 0;
-        for (std::size_t i = 0; i < width; ++i) {
-            const int digit = HexValue(digits[component * width + i]);
-            if (digit < 0)
-                return std::nullopt;
-            value = value * 16 + digit;
-        }
+        for (std::size_t i = 0; i < width; ++i)
+            value = value * 16 + HexValue(digits[component * width + i]);
         // "#abc" stands for "#aabbcc".
         if (width == 1)
             value *= 17;
@@ -158,17 +94,14 @@ PastedColors ParsePastedColors(std::string_view text) {
         }
     }
 
-    const std::size_t attributes = FindBodyTag(text);
-    if (attributes == std::string_view::npos)
-        return pasted;
-    std::array<std::optional<std::string_view>, kGroupCount> values;
-    if (!ReadBodyAttributes(text, attributes, values))
+    const BodyAttributes body = HtmlBody::Read(text);
+    if (!body.fromTag)
         return pasted;
     std::array<std::optional<Rgb>, kGroupCount> groups;
     for (int group = 0; group < kGroupCount; ++group) {
-        if (!values[group])
+        if (!body.colors[group])
             continue;
-        groups[group] = AttributeColor(*values[group]);
+        groups[group] = AttributeColor(*body.colors[group]);
         if (!groups[group])
             return pasted;
     }

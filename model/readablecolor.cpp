@@ -63,7 +63,7 @@ Rgb FromHsl(const Hsl& hsl) {
 }
 
 bool Reaches(const Rgb& a, const Rgb& b, int hundredths) {
-    return ContrastHundredths(ContrastRatio(a, b)) >= hundredths;
+    return ContrastHundredths(a, b) >= hundredths;
 }
 
 // Fine enough that no 8-bit color along the lightness is stepped over: a component changes by

@@ -1,5 +1,6 @@
 #include "bodytag.h"
 #include "colorgroup.h"
+#include "pastedcolors.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -50,6 +51,8 @@ private slots:
     void buildBodyTag();
     void buildBodyTagShape_data();
     void buildBodyTagShape();
+    void copiedTagReadsBack_data() { buildBodyTagShape_data(); }
+    void copiedTagReadsBack();
     void colorValue_data();
     void colorValue();
 };
@@ -131,6 +134,22 @@ void TestBodyTag::buildBodyTagShape() {
     const auto parsed = ParseTag(QString::fromStdString(tag));
     QVERIFY2(parsed.has_value(), tag.c_str()); // also rules out lower-case hex and line breaks
     QVERIFY(*parsed == colors);
+}
+
+// The text Copy gives, pasted back alone or as the body tag of a page, loads the same colors.
+void TestBodyTag::copiedTagReadsBack() {
+    QFETCH(BodyColors, colors);
+    const std::string tag = BuildBodyTag(colors);
+    const std::string page =
+        "<!DOCTYPE html>\n<html><head><title>Home</title></head>\n" + tag + "\n</html>\n";
+    for (const std::string& text : {tag, page}) {
+        const PastedColors pasted = ParsePastedColors(text);
+        QCOMPARE(pasted.kind, PastedColors::Kind::BodyTag);
+        for (int group = 0; group < kGroupCount; ++group) {
+            QVERIFY(pasted.groups[group].has_value());
+            QCOMPARE(*pasted.groups[group], colors[group]);
+        }
+    }
 }
 
 void TestBodyTag::colorValue_data() {

@@ -80,6 +80,8 @@ private slots:
     void everyWayLoads();
     void pasteIntoField_data();
     void pasteIntoField();
+    void pastedPages_data();
+    void pastedPages();
     void copiedTagPastedBackRestoresEverything();
     void loadFillsAnEmptiedField();
     void refusedPasteChangesNothing_data();
@@ -88,6 +90,8 @@ private slots:
     void dropAnswers();
     void contrastNotes_data();
     void contrastNotes();
+    void notesNearAThreshold_data();
+    void notesNearAThreshold();
     void notesFollowEverySliderStep();
     void hoverShowsTheNote();
 
@@ -198,6 +202,66 @@ void TestForm1Paste::pasteIntoField() {
     for (ColorLabel* label : f_->previewLabels())
         QCOMPARE(label->backColor(), plix::test::ColorOf(colors[0]));
     QCOMPARE(f_->label("txtcolor3")->foreColor(), plix::test::ColorOf(colors[3]));
+}
+
+// Pages as people have them, pasted whole: what Copy then gives holds the colors headless
+// Chromium shows for the same page, and the defaults for the groups the page leaves alone.
+void TestForm1Paste::pastedPages_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("a head script with a body tag string")
+        << R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>Shop</title>
+<script>
+var banner = '<body bgcolor="#000000" text="#ffffff">';
+document.title = "Shop";
+</script>
+</head>
+<body bgcolor="#FFFFF0" text="#333333" link="#0645AD">
+<p>Welcome to my home page.</p>
+</body>
+</html>
+)"
+        << "<body bgcolor=#FFFFF0 text=#333333 link=#0645AD vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a commented-out old body tag")
+        << R"(<html>
+<head><title>Home</title></head>
+<!-- <body bgcolor="#000000" text="#FFFFFF"> -->
+<body bgcolor="#FFFFFF" text="#000000" link="#0000FF" vlink="#800080" alink="#FF0000">
+<p>Welcome</p>
+</body>
+</html>
+)"
+        << "<body bgcolor=#FFFFFF text=#000000 link=#0000FF vlink=#800080 alink=#FF0000></body>";
+    QTest::newRow("a template holding a body tag")
+        << R"(<html><head>
+<template id="row"><body bgcolor="#FF0000" text="#FFFFFF"></template>
+</head>
+<body bgcolor="#F0F8FF" text="#2F4F4F">
+</body></html>
+)"
+        << "<body bgcolor=#F0F8FF text=#2F4F4F link=#000000 vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a title about body tags")
+        << R"(<html><head><title>Writing <body bgcolor="#000"> by hand</title></head>
+<body bgcolor="#F5F5DC" vlink="#551A8B"><p>Notes</p></body></html>
+)"
+        << "<body bgcolor=#F5F5DC text=#000000 link=#000000 vlink=#551A8B alink=#000000></body>";
+    QTest::newRow("three digits without a hash")
+        << "<html><body bgcolor=fff text=abc link=#abc>"
+        << "<body bgcolor=#0F0F0F text=#0A0B0C link=#AABBCC vlink=#000000 alink=#000000></body>";
+    QTest::newRow("a later body tag adds what the first lacks")
+        << "<body text=\"#111111\"><div>content</div><body bgcolor=\"#EEEEEE\" text=\"#999999\">"
+        << "<body bgcolor=#EEEEEE text=#111111 link=#000000 vlink=#000000 alink=#000000></body>";
+}
+
+void TestForm1Paste::pastedPages() {
+    QFETCH(QString, page);
+    QFETCH(QString, tag);
+    paste(Way::CtrlV, 2, page);
+    QCOMPARE(copied(), tag);
 }
 
 void TestForm1Paste::copiedTagPastedBackRestoresEverything() {
@@ -335,6 +399,37 @@ void TestForm1Paste::contrastNotes() {
                  qPrintable(Description(labels[i])));
         QVERIFY(Description(labels[i]).startsWith(QStringLiteral("Preview of the ")));
     }
+}
+
+// Pairs of colors whose ratio lies within 1e-11 of a threshold: a level is met only where the
+// ratio really reaches it.
+void TestForm1Paste::notesNearAThreshold_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("2671E5 on 060201, 4.4999999999921:1")
+        << "<body bgcolor=#060201 text=#2671E5>"
+        << "txtcolor"
+        << "Contrast with the background 4.49:1: normal text below AA, large text AA.";
+    QTest::newRow("BE64DB on 480B1D, 4.5000000000079:1")
+        << "<body bgcolor=#480B1D text=#BE64DB>"
+        << "txtcolor"
+        << "Contrast with the background 4.50:1: normal text AA, large text AA and AAA.";
+    QTest::newRow("a link 89BB09 against text 8212DB, 2.99999999999:1")
+        << "<body bgcolor=#FFFFFF text=#8212DB link=#89BB09>"
+        << "txtcolor2"
+        << "Contrast with the background 2.28:1: normal text below AA, large text below AA.\n"
+           "Contrast with the text 2.99:1: below 3:1.";
+}
+
+void TestForm1Paste::notesNearAThreshold() {
+    QFETCH(QString, tag);
+    QFETCH(QString, label);
+    QFETCH(QString, note);
+    paste(Way::CtrlV, 0, tag);
+    ColorLabel* preview = f_->label(qPrintable(label));
+    QCOMPARE(preview->toolTip(), note);
+    QVERIFY2(Description(preview).endsWith(u'\n' + note), qPrintable(Description(preview)));
 }
 
 void TestForm1Paste::notesFollowEverySliderStep() {

@@ -3,10 +3,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
 using plix::NumberField;
+
+namespace {
+
+// A reader that takes texts beginning with "#" and counts how often it is asked.
+int readings = 0;
+
+QVariant ReadHash(const QString& text) {
+    ++readings;
+    return text.startsWith(u'#') ? QVariant(text) : QVariant();
+}
+
+} // namespace
 
 // A field as the main window uses it: three characters at most, digits only.
 class TestNumberField : public QObject {
@@ -20,6 +33,8 @@ private slots:
     void edit_data();
     void edit();
     void changeOnEveryChange();
+    void readsEachTextOnce_data();
+    void readsEachTextOnce();
 
 private:
     NumberField* field_ = nullptr;
@@ -94,6 +109,60 @@ void TestNumberField::changeOnEveryChange() {
     QCOMPARE(changes.count(), 4);
     QTest::keyClicks(field_, QStringLiteral("x")); // refused: no change
     QCOMPARE(changes.count(), 4);
+}
+
+void TestNumberField::readsEachTextOnce_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("drag"); // otherwise pasted
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a text taken, pasted") << "#abc" << false << "#abc"
+                                          << "1";
+    QTest::newRow("a text taken, dragged over and dropped") << "#abc" << true << "#abc"
+                                                            << "1";
+    QTest::newRow("digits, pasted") << "23" << false << ""
+                                    << "123";
+    QTest::newRow("digits, dragged over and dropped") << "23" << true << ""
+                                                      << "123";
+    QTest::newRow("a long text, pasted") << QString(100000, u'x') << false << ""
+                                         << "1";
+}
+
+// However a text comes, it is read once: a drag when it enters, for every move and its drop.
+void TestNumberField::readsEachTextOnce() {
+    QFETCH(QString, text);
+    QFETCH(bool, drag);
+    QFETCH(QString, taken);
+    QFETCH(QString, after);
+    field_->setPasteReader(&ReadHash);
+    field_->setText(QStringLiteral("1"));
+    field_->end(false);
+    QSignalSpy takes(field_, &NumberField::pasteTaken);
+    readings = 0;
+    if (drag) {
+        QMimeData data;
+        data.setText(text);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        const QPoint end(field_->width() - 2, field_->height() / 2);
+        QDragEnterEvent enter(QPoint(1, 1), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field_, &enter);
+        for (int x = 1; x < end.x(); ++x) {
+            QDragMoveEvent move(QPoint(x, end.y()), offered, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field_, &move);
+            QVERIFY(move.isAccepted());
+        }
+        QDropEvent drop(end, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field_, &drop);
+        QVERIFY(drop.isAccepted());
+    } else {
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(field_, QKeySequence::Paste);
+    }
+    QCOMPARE(readings, 1);
+    QCOMPARE(takes.count(), taken.isEmpty() ? 0 : 1);
+    if (!taken.isEmpty())
+        QCOMPARE(takes.first().first().toString(), taken);
+    QCOMPARE(field_->text(), after);
 }
 
 QTEST_MAIN(TestNumberField)

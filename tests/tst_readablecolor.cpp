@@ -67,8 +67,8 @@ void TestReadableColor::nearest() {
     const std::optional<Rgb> nearest = NearestReadableColor(fore, background, text);
     QVERIFY(nearest);
     QCOMPARE(Hex(*nearest), gives);
-    const double ratio = ContrastRatio(*nearest, background);
-    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio, 'g', 17)));
+    QVERIFY2(ContrastHundredths(*nearest, background) >= kNormalTextAA,
+             qPrintable(QString::fromStdString(ContrastRatioText(*nearest, background))));
 }
 
 void TestReadableColor::nothingWhereItReads_data() {

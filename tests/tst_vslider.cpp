@@ -2,6 +2,8 @@
 #include "sliderdriver.h"
 #include "vslider.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,6 +45,7 @@ private slots:
     void dragBackToStartRaisesNoChange();
     void focusMark_data();
     void focusMark();
+    void pasteIsReadOnce();
 
 private:
     VSlider* slider_ = nullptr;
@@ -224,6 +227,29 @@ void TestVSlider::focusMark() {
     QCOMPARE(slider_->geometry(), place);
     QCOMPARE(focused.size(), unfocused.size());
     QVERIFY2(focused != unfocused, "a focused slider is marked");
+}
+
+namespace {
+
+int readings = 0;
+
+QVariant ReadAll(const QString& text) {
+    ++readings;
+    return text;
+}
+
+} // namespace
+
+void TestVSlider::pasteIsReadOnce() {
+    slider_->setPasteReader(&ReadAll);
+    slider_->setFocus();
+    QSignalSpy takes(slider_, &VSlider::pasteTaken);
+    readings = 0;
+    QApplication::clipboard()->setText(QStringLiteral("<body bgcolor=#123456>"));
+    QTest::keySequence(slider_, QKeySequence::Paste);
+    QCOMPARE(readings, 1);
+    QCOMPARE(takes.count(), 1);
+    QCOMPARE(takes.first().first().toString(), QStringLiteral("<body bgcolor=#123456>"));
 }
 
 QTEST_MAIN(TestVSlider)

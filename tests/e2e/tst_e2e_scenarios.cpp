@@ -390,7 +390,7 @@ void TestEndToEndScenarios::pastedColorsLoad_data() {
         << "ctrl+v"
         << "<html><head><title>Home</title></head>\n<BODY bgcolor='#336699' Text=\"fc0\" "
            "class=home>\n<p>Hello</p></body></html>"
-        << "<body bgcolor=#336699 text=#FFCC00 link=#000000 vlink=#000000 alink=#000000></body>";
+        << "<body bgcolor=#336699 text=#0F0C00 link=#000000 vlink=#000000 alink=#000000></body>";
     QTest::newRow("a color onto a slider with Shift+Insert")
         << "hsbgreen4"
         << "shift+Insert"

@@ -58,21 +58,29 @@ void NumberField::assign(const QString& text) {
     setText(text);
 }
 
-bool NumberField::takesPaste(const QString& text) const {
-    return pasteFilter_ && !text.isEmpty() && pasteFilter_(text);
+QVariant NumberField::readPaste(const QString& text) const {
+    if (!pasteReader_ || text.isEmpty() || isReadOnly())
+        return {};
+    return pasteReader_(text);
 }
 
 bool NumberField::offerPaste(const QString& text) {
-    if (isReadOnly() || !takesPaste(text))
+    const QVariant reading = readPaste(text);
+    if (!reading.isValid())
         return false;
-    emit pasteTaken(text);
+    emit pasteTaken(reading);
     return true;
 }
 
-// The clipboard is read once a paste: the text it gives is inserted here, under the field's rule,
-// as QLineEdit's own paste would insert it after reading the clipboard again.
+bool NumberField::couldHold(const QString& inserted) const {
+    return text().size() - selectedText().size() + inserted.size() <= maxTextLength_;
+}
+
+// The clipboard is read once a paste: the text it gave is inserted here, under the field's rule,
+// where QLineEdit::paste() would read it again, a second transfer of all of it and, from an
+// owner that stopped answering, a second wait. A text too long for the field is refused whole.
 void NumberField::insertPasted(const QString& text) {
-    if (!isReadOnly() && !text.isEmpty())
+    if (!isReadOnly() && !text.isEmpty() && couldHold(text))
         insert(text);
 }
 
@@ -186,19 +194,34 @@ void NumberField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-bool NumberField::wouldKeepDrop(const QString& text, QPoint at) {
+bool NumberField::wouldKeepDrop(const QString& text, const QVariant& reading, QPoint at) {
     if (isReadOnly() || text.isEmpty())
         return false;
-    if (takesPaste(text))
+    if (reading.isValid())
         return true;
     // QLineEdit inserts a drop where it falls, leaving any selection in place.
-    return accepts(QString(this->text()).insert(cursorPositionAt(at), text));
+    return text.size() + this->text().size() <= maxTextLength_ &&
+           accepts(QString(this->text()).insert(cursorPositionAt(at), text));
+}
+
+void NumberField::dragEnterEvent(QDragEnterEvent* event) {
+    // A drag from another program hands its text over anew each time it is asked for it.
+    dragData_ = event->mimeData();
+    dragText_ = dragData_->text();
+    dragReading_ = readPaste(dragText_);
+    // QLineEdit answers the entry as its first move.
+    QLineEdit::dragEnterEvent(event);
 }
 
 void NumberField::dragMoveEvent(QDragMoveEvent* event) {
     QLineEdit::dragMoveEvent(event);
+    if (event->mimeData() != dragData_) {
+        dragData_ = event->mimeData();
+        dragText_ = dragData_->text();
+        dragReading_ = readPaste(dragText_);
+    }
     // Only a copy is offered: the field never takes text away from where it came from.
-    if (wouldKeepDrop(event->mimeData()->text(), event->position().toPoint()) &&
+    if (wouldKeepDrop(dragText_, dragReading_, event->position().toPoint()) &&
         (event->possibleActions() & Qt::CopyAction)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -207,16 +230,31 @@ void NumberField::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
+void NumberField::dragLeaveEvent(QDragLeaveEvent* event) {
+    forgetDrag();
+    QLineEdit::dragLeaveEvent(event);
+}
+
+void NumberField::forgetDrag() {
+    dragData_ = nullptr;
+    dragText_.clear();
+    dragReading_.clear();
+}
+
 void NumberField::dropEvent(QDropEvent* event) {
-    const QString text = event->mimeData()->text();
+    const bool entered = event->mimeData() == dragData_;
+    const QString text = entered ? dragText_ : event->mimeData()->text();
+    const QVariant reading = entered ? dragReading_ : readPaste(text);
+    forgetDrag();
     // QLineEdit answers every drop it receives as the action proposed, a move included, also
     // when its rule then refuses the text: a source that deletes what it moved would lose it.
-    if (!wouldKeepDrop(text, event->position().toPoint()) ||
+    if (!wouldKeepDrop(text, reading, event->position().toPoint()) ||
         !(event->possibleActions() & Qt::CopyAction)) {
         event->ignore();
         return;
     }
-    if (offerPaste(text)) {
+    if (reading.isValid()) {
+        emit pasteTaken(reading);
         event->setDropAction(Qt::CopyAction);
         event->accept();
         return;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "pastereader.h"
+
 #include <QLineEdit>
+
+class QMimeData;
 
 namespace plix {
 
@@ -19,11 +23,11 @@ public:
     void setMaximumTextLength(int length);
     void setAcceptor(Acceptor acceptor) { acceptor_ = acceptor; }
     bool accepts(const QString& text) const;
-    // Every paste and drop is put to it first, whichever way it comes: the paste keys, the
-    // context menu, the middle button's selection, a drop. Text it takes is handed to
-    // pasteTaken() instead of being inserted; the rest is inserted under the field's rule, as
-    // typed text is.
-    void setPasteFilter(Acceptor takes) { pasteFilter_ = takes; }
+    // Every paste and drop is read by it first, whichever way it comes: the paste keys, the
+    // context menu, the middle button's selection, a drop. A reading is handed to pasteTaken()
+    // instead of the text being inserted; other text is inserted under the field's rule, as
+    // typed text is. A drag is read once, when it enters, for all its moves and its drop.
+    void setPasteReader(PasteReader reader) { pasteReader_ = reader; }
 
     // The window's own undo and redo, which stand in for the field's undo of its text: in its
     // context menu and for its keys. Ctrl+C with no text selected is left to the window too.
@@ -40,24 +44,32 @@ signals:
     // Unlike textChanged(), which comes before the rule is applied, this comes only for text
     // the field keeps.
     void changed();
-    void pasteTaken(const QString& text);
+    void pasteTaken(const QVariant& reading);
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void onTextChanged(const QString& text);
-    bool takesPaste(const QString& text) const;
+    QVariant readPaste(const QString& text) const;
+    // Hands a reading over; false for text that has none.
     bool offerPaste(const QString& text);
+    // Whether the text could be the field's text once inserted in place of the selection: a
+    // long paste is refused without being put together with the field's text.
+    bool couldHold(const QString& inserted) const;
     void pasteFromClipboard();
+    // Inserts a pasted text that has no reading, as QLineEdit's own paste does.
     void insertPasted(const QString& text);
     // Whether a drop of the text at that place would be taken or kept, rather than refused.
-    bool wouldKeepDrop(const QString& text, QPoint at);
+    bool wouldKeepDrop(const QString& text, const QVariant& reading, QPoint at);
+    void forgetDrag();
 
     // Whether a key belongs to the window rather than to the line edit.
     bool leftToWindow(const QKeyEvent* event) const;
@@ -67,9 +79,13 @@ private:
     QList<QAction*> extraActions_;
     int maxTextLength_ = 32767;
     Acceptor acceptor_ = nullptr;
-    Acceptor pasteFilter_ = nullptr;
+    PasteReader pasteReader_ = nullptr;
     // The last text that met the rule: what a refused text is replaced by.
     QString acceptedText_;
+    // The drag over the field, as read when it entered.
+    const QMimeData* dragData_ = nullptr;
+    QString dragText_;
+    QVariant dragReading_;
 };
 
 } // namespace plix

@@ -38,10 +38,11 @@ bool VSlider::event(QEvent* event) {
 }
 
 void VSlider::keyPressEvent(QKeyEvent* event) {
-    if (pasteFilter_ && event->matches(QKeySequence::Paste)) {
+    if (pasteReader_ && event->matches(QKeySequence::Paste)) {
         const QString text = ReadClipboardText();
-        if (!text.isEmpty() && pasteFilter_(text))
-            emit pasteTaken(text);
+        if (const QVariant reading = text.isEmpty() ? QVariant() : pasteReader_(text);
+            reading.isValid())
+            emit pasteTaken(reading);
         event->accept();
         return;
     }

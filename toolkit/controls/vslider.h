@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pastereader.h"
+
 #include <QScrollBar>
 
 namespace plix {
@@ -13,18 +15,16 @@ class VSlider : public QScrollBar {
     Q_OBJECT
 
 public:
-    using PasteFilter = bool (*)(const QString&);
-
     explicit VSlider(QWidget* parent = nullptr);
 
-    // The paste keys, pressed while the bar has the focus, put the clipboard's text to it; text
-    // it takes is handed to pasteTaken(). A bar inserts nothing of its own.
-    void setPasteFilter(PasteFilter takes) { pasteFilter_ = takes; }
+    // The paste keys, pressed while the bar has the focus, have the clipboard's text read by it;
+    // a reading is handed to pasteTaken(). A bar inserts nothing of its own.
+    void setPasteReader(PasteReader reader) { pasteReader_ = reader; }
 
 signals:
     void changed();
     void scrolled();
-    void pasteTaken(const QString& text);
+    void pasteTaken(const QVariant& reading);
 
 protected:
     bool event(QEvent* event) override;
@@ -39,7 +39,7 @@ private:
     void onSliderReleased();
 
     int valueAtPress_ = 0;
-    PasteFilter pasteFilter_ = nullptr;
+    PasteReader pasteReader_ = nullptr;
 };
 
 } // namespace plix

@@ -1,0 +1,122 @@
+#include "attributevalue.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace plix {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, char>, 5> kNamedReferences = {{
+    {"num;", '#'},
+    {"Tab;", '\t'},
+    {"NewLine;", '\n'},
+    {"sol;", '/'},
+    {"plus;", '+'},
+}};
+
+// What the standard puts in place of the C1 controls a numeric reference names: the
+// characters windows-1252 has there.
+constexpr std::array<char32_t, 32> kC1Replacements = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int DigitValue(char c, bool hex) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (hex && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A numeric reference from just past "&#": how many characters it takes, or 0 if it has no
+// digits and so is no reference.
+std::size_t ReadNumericReference(std::string_view text, std::string& out) {
+    std::size_t at = 0;
+    const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
+    if (hex)
+        ++at;
+    const std::size_t digits = at;
+    std::uint32_t value = 0;
+    for (int digit; at < text.size() && (digit = DigitValue(text[at], hex)) >= 0; ++at) {
+        // Past U+10FFFF every number reads alike.
+        value =
+            value > 0x10FFFF ? value : value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+    }
+    if (at == digits)
+        return 0;
+    if (at < text.size() && text[at] == ';')
+        ++at;
+    char32_t c = value;
+    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        c = kReplacement;
+    else if (value >= 0x80 && value <= 0x9F)
+        c = kC1Replacements[value - 0x80];
+    AppendUtf8(out, c);
+    return at;
+}
+
+} // namespace
+
+std::string DecodedAttributeValue(std::string_view raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\r') {
+            out += '\n';
+            if (i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+        } else if (c == '\0') {
+            AppendUtf8(out, kReplacement);
+        } else if (c == '&' && i + 1 < raw.size() && raw[i + 1] == '#') {
+            const std::size_t taken = ReadNumericReference(raw.substr(i + 2), out);
+            if (taken == 0)
+                out += c;
+            else
+                i += 1 + taken;
+        } else if (c == '&') {
+            const std::string_view rest = raw.substr(i + 1);
+            bool decoded = false;
+            for (const auto& [name, character] : kNamedReferences) {
+                if (rest.starts_with(name)) {
+                    out += character;
+                    i += name.size();
+                    decoded = true;
+                    break;
+                }
+            }
+            if (!decoded)
+                out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace plix
