@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringConverter>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,12 +27,22 @@ QString ReadClipboardText(QClipboard::Mode mode) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data)
         return {};
-    // One question for the formats; the answer is kept for the text's own question.
+    // One question for the formats; the answer is kept for the text's own question, which is
+    // then asked, as QClipboard::text() asks it, for the raw bytes of plain text.
     const QStringList formats = data->formats();
-    const bool text = std::any_of(formats.cbegin(), formats.cend(), [](const QString& format) {
-        return format == u"text/plain" || format.startsWith(QLatin1String("text/plain;"));
-    });
-    return text ? data->text() : QString();
+    QString format = QStringLiteral("text/plain");
+    if (!formats.contains(format)) {
+        const auto found =
+            std::find_if(formats.cbegin(), formats.cend(), [](const QString& offered) {
+                return offered.startsWith(QLatin1String("text/plain;"));
+            });
+        if (found == formats.cend())
+            return {};
+        format = *found;
+    }
+    const QByteArray bytes = data->data(format);
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    return QStringDecoder(encoding.value_or(QStringConverter::Utf8)).decode(bytes);
 }
 
 } // namespace plix
