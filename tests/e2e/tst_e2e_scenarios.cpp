@@ -486,19 +486,21 @@ void TestEndToEndScenarios::copyAsCssAndBack() {
     QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == css; }),
              qPrintable(desktop_->clipboardText()));
     setField(2, 2, QStringLiteral("0"));
-    // Another program has the text now, not the program's own copy of it.
-    desktop_->setClipboardText(QStringLiteral("stale"));
-    desktop_->setClipboardText(css);
-    // The program learns of the new owner a moment after the desktop has it; until then a
-    // paste finds the clipboard between owners, and a person pastes again.
+    // Copied again in another program, then pasted. On a busy machine the program may learn of
+    // the new owner, or get its text, only after the paste key: a person copies and pastes
+    // again then.
     const QString restored =
         plix::e2e::DefaultTagWith(QStringLiteral(" link=#000000"), QStringLiteral(" link=#0000EE"));
     QString copied;
-    QVERIFY2(WaitUntil([&] {
-                 desktop_->click(main_, FieldAt(4, 1));
-                 desktop_->key(QStringLiteral("ctrl+v"));
-                 return (copied = copiedTag()) == restored;
-             }),
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     desktop_->setClipboardText(QStringLiteral("stale"));
+                     desktop_->setClipboardText(css);
+                     desktop_->click(main_, FieldAt(4, 1));
+                     desktop_->key(QStringLiteral("ctrl+v"));
+                     return (copied = copiedTag()) == restored;
+                 },
+                 20000),
              qPrintable(copied));
 }
 

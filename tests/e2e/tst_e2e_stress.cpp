@@ -142,7 +142,8 @@ void TestEndToEndStress::randomClicksAndKeys() {
     QStringList fields;
     for (int i = 0; i < 15; ++i) {
         QString text = copyField(i, QStringLiteral("ctrl+a ctrl+c"));
-        if (text == sentinel) {
+        // Ctrl+C with nothing selected copies the tag, as Copy to Clipboard does: an empty field.
+        if (text == sentinel || text.startsWith(QLatin1String("<body "))) {
             // Nothing to copy is an empty field; anything else typed after it would show.
             QCOMPARE(copyField(i, QStringLiteral("End 1 ctrl+a ctrl+c")), QStringLiteral("1"));
             text.clear();
