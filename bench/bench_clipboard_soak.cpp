@@ -8,6 +8,7 @@
 //               reused one where Qt keeps them;
 //   paste       the clipboard's text read, as a paste into a field or a slider reads it.
 #include "form1.h"
+#include "processfigures.h"
 #include "program.h"
 
 #include <QApplication>
@@ -24,17 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double HeapMiB() {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
 
 // Lets the event loop run until the condition holds or a few seconds pass.
 template <class Condition> bool RunUntil(Condition condition) {

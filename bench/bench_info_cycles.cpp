@@ -6,6 +6,7 @@
 // sway), where the window icons are handed to the display server.
 // Usage: bench_info_cycles [CYCLES]   (default 1000)
 #include "form1.h"
+#include "processfigures.h"
 #include "program.h"
 
 #include <QApplication>
@@ -19,17 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double HeapMiB() {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
-}
 
 QWidget* OpenWindow(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets())

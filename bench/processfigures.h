@@ -1,10 +1,12 @@
 #pragma once
-// What the start-up probes read of the clock and of the program they started.
+// What the benchmarks read of the clock and of the programs they run, themselves included.
 
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/types.h>
+#include <unistd.h>
 
 // Milliseconds on the monotonic clock.
 inline double Now() {
@@ -21,4 +23,17 @@ inline long ResidentKiB(pid_t pid) {
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// This process's resident memory, in MiB.
+inline double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The heap this process has in use, in MiB.
+inline double HeapMiB() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
