@@ -308,13 +308,14 @@ void X11Desktop::setPrimarySelectionText(const QString& text) {
 
 // The picker takes the pointer and the keyboard on a window of its own that lies off the screen,
 // top-left of it; a person sees the crosshair.
-bool X11Desktop::waitForPickUnderway() const {
+bool X11Desktop::waitForPickUnderway(bool underway) const {
     static const QRegularExpression offScreen(QStringLiteral(R"(\d+x\d+\+-\d+\+-\d+ )"));
-    return WaitUntil([] {
+    return WaitUntil([underway] {
         return offScreen
-            .match(QString::fromUtf8(Run(QStringLiteral("xwininfo"),
-                                         {QStringLiteral("-root"), QStringLiteral("-children")})))
-            .hasMatch();
+                   .match(QString::fromUtf8(
+                       Run(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-root"), QStringLiteral("-children")})))
+                   .hasMatch() == underway;
     });
 }
 
@@ -332,7 +333,8 @@ bool X11Desktop::giveUpPick(GiveUp how) {
         key(QStringLiteral("Escape"));
     else
         Xdotool({QStringLiteral("click"), QString::number(ButtonNumber(Qt::RightButton))});
-    return true;
+    // As a person sees the pointer come back, before going on.
+    return waitForPickUnderway(false);
 }
 
 } // namespace plix::e2e

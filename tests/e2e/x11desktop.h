@@ -70,7 +70,8 @@ public:
     bool giveUpPick(GiveUp how) override;
 
 private:
-    bool waitForPickUnderway() const;
+    // Until the program's picker window is up (or, UNDERWAY false, gone again).
+    bool waitForPickUnderway(bool underway = true) const;
 
     std::unique_ptr<QProcess> clipboardManager_;
 };
