@@ -46,10 +46,14 @@ void X11ColorPicker::start() {
 void X11ColorPicker::end() {
     if (!grabber_)
         return;
-    grabber_->removeEventFilter(this);
-    grabber_->releaseKeyboard();
-    grabber_->releaseMouse();
-    grabber_.reset();
+    // Let go at once, but the window is deleted only once the event that ends the pick is done
+    // with: Qt still has a press of the right button to answer with a context menu event.
+    QWidget* grabber = grabber_.release();
+    grabber->removeEventFilter(this);
+    grabber->releaseKeyboard();
+    grabber->releaseMouse();
+    grabber->hide();
+    grabber->deleteLater();
 }
 
 bool X11ColorPicker::eventFilter(QObject* watched, QEvent* event) {

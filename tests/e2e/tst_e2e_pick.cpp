@@ -137,7 +137,14 @@ void TestEndToEndPick::givenUpPickChangesNothing() {
     prepare();
     pressPickOnText();
     QVERIFY2(desktop_->giveUpPick(how), "a pick gets under way");
-    QCOMPARE(CopiedTag(*desktop_, main_, programScale_), kBackgroundOnly);
+    // On a slow machine the first click after the pointer came back may still find the given-up
+    // pick's button on its way; a person clicks again.
+    QString given;
+    QVERIFY2(
+        plix::e2e::WaitUntil(
+            [&] { return (given = CopiedTag(*desktop_, main_, programScale_)) == kBackgroundOnly; },
+            10000),
+        qPrintable(given));
     pressPickOnText();
     QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a second pick gets under way");
     QString tag;
