@@ -313,7 +313,9 @@ void TestEndToEndFaults::addressSpaceLimit_data() {
     QTest::newRow("200,000 KiB") << quint64(200000);
     QTest::newRow("250,000 KiB") << quint64(250000);
     // Too little for the threads that Qt needs to start at all.
-    QTest::newRow("100,000 KiB") << quint64(100000);
+    // (At 100,000 KiB a debug build with Qt 6.8 now gets past its threads and may die inside
+    // Qt's own window-icon code for want of memory.)
+    QTest::newRow("95,000 KiB") << quint64(95000);
 }
 
 void TestEndToEndFaults::addressSpaceLimit() {
