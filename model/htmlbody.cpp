@@ -1,5 +1,7 @@
 #include "htmlbody.h"
 
+#include "blanks.h"
+
 #include "attributevalue.h"
 
 #include <algorithm>
@@ -42,10 +44,6 @@ template <TagName... names> bool IsStart(const HtmlToken& token) {
 
 template <TagName... names> bool IsEnd(const HtmlToken& token) {
     return token.kind == Kind::EndTag && IsOneOf<names...>(token.name);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
 bool HasNonBlank(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "pastedcolors.h"
+#include "blanks.h"
 
 #include "attributevalue.h"
 #include "htmlbody.h"
@@ -14,19 +15,6 @@ static_assert(kColorGroups[0].attribute == "bgcolor" && kColorGroups[1].attribut
                   kColorGroups[2].attribute == "link" && kColorGroups[3].attribute == "vlink" &&
                   kColorGroups[4].attribute == "alink",
               "the body's colors come in the order of the groups");
-
-// HTML's whitespace: space, tab, line feed, form feed and carriage return.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')

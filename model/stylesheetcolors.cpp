@@ -1,5 +1,6 @@
 #include "stylesheetcolors.h"
 
+#include "blanks.h"
 #include "pastedcolors.h"
 
 #include <string>
@@ -7,10 +8,6 @@
 namespace plix {
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
@@ -55,14 +52,6 @@ std::string Folded(std::string_view text) {
         folded += c;
     }
     return Lowered(folded);
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Which group a selector's color declarations set: the body's two, or one link's.

@@ -149,7 +149,8 @@ void ThreadShortage::Prepare() {
     if (!AddressSpaceLimited())
         return;
     // glibc gives every thread that allocates an arena of its own, which reserves a large share
-    // of a limited address space; the program's threads allocate next to nothing, so one arena serves all.
+    // of a limited address space; the program's threads allocate next to nothing, so one arena
+    // serves all.
     ::mallopt(M_ARENA_MAX, 1);
 }
 

@@ -70,16 +70,15 @@ QImage WestonDesktop::pictureOfWindow(const QString&, QSize client) const {
     // (Adwaita's) where the desktop is GNOME, which is of another size.
     const QSize inner = client * int(scale_);
     QRect frame;
-    const QImage shot =
-        WaitForSettledPicture([&] { return grabScreen(); },
-                              [&](const QImage& picture) {
-                                  QImage background(picture.size(), picture.format());
-                                  background.fill(QColor::fromRgb(kBackground));
-                                  frame = ChangedArea(background, picture);
-                                  return frame.width() > inner.width() &&
-                                         frame.height() > inner.height();
-                              },
-                              10000);
+    const QImage shot = WaitForSettledPicture(
+        [&] { return grabScreen(); },
+        [&](const QImage& picture) {
+            QImage background(picture.size(), picture.format());
+            background.fill(QColor::fromRgb(kBackground));
+            frame = ChangedArea(background, picture);
+            return frame.width() > inner.width() && frame.height() > inner.height();
+        },
+        10000);
     return shot.isNull() ? QImage() : shot.copy(frame);
 }
 
