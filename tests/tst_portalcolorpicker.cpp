@@ -154,6 +154,7 @@ void TestPortalColorPicker::picks() {
         QCOMPARE(picked.count(), 0);
         break;
     case Answer::Never:
+        // Nothing is to happen: a while for a wrong answer to show.
         QTest::qWait(200);
         QVERIFY(picker.isPicking());
         QCOMPARE(picked.count() + cancelled.count(), 0);
