@@ -13,12 +13,14 @@ PLIX_BUILD_PACKAGES=(
 )
 # What the tests and benchmarks add: an X server, input, clipboard and screenshot tools, the
 # desktop themes and fonts the tests reproduce users' desktops with, headless Wayland compositors
-# with their own input, clipboard and screenshot tools, and the package checkers.
+# with their own input, clipboard and screenshot tools, the desktop portal a wlroots desktop picks
+# colors with (its wlroots and GTK backends, PipeWire), and the package checkers.
 PLIX_TEST_PACKAGES=(
     dpkg-dev file libx11-dev
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool xclip imagemagick dbus at-spi2-core
     sway weston wtype wl-clipboard grim
+    xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire
     desktop-file-utils appstream lintian devscripts patchelf git python3-fonttools
 )
 PLIX_PACKAGES=("${PLIX_BUILD_PACKAGES[@]}" "${PLIX_TEST_PACKAGES[@]}")

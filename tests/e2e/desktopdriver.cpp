@@ -173,5 +173,11 @@ bool DesktopDriver::pickAt(qint64, QPoint) {
 bool DesktopDriver::giveUpPick(GiveUp) {
     cannot("pick a color off the screen");
 }
+int DesktopDriver::picksStarted() const {
+    cannot("pick through a desktop portal");
+}
+bool DesktopDriver::waitForPicksStarted(int) {
+    cannot("pick through a desktop portal");
+}
 
 } // namespace plix::e2e

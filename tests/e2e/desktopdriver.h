@@ -57,6 +57,9 @@ public:
         // A color taken off the screen where a person points, once the program asks the desktop
         // for one: on X11 the program reads the pixel itself.
         PickFromScreen,
+        // Picks go through a desktop portal that the test runs: it may be left out, and a pick
+        // left waiting in it, as by a person who takes their time.
+        PortalPicks,
         // A clipboard manager runs beside the program, as desktops run one: it takes over
         // whatever is copied, and puts its own copy back when the clipboard is left empty.
         ClipboardManager,
@@ -183,11 +186,20 @@ public:
     virtual void requestSize(qint64 window, QSize size);
     // AppIds.
     virtual QString appId(qint64 window) const;
+    // PickFromScreen: what picking needs for a program started after it, as the desktop offers
+    // it: on Wayland the desktop portal, on X11 nothing, the program reading the screen itself.
+    virtual bool offerPicking() { return true; }
     // PickFromScreen: once the program has started a pick, the person picks the point of the
     // window's client area (logical pixels), or gives up with the key or the button given.
     enum class GiveUp { Escape, RightButton };
     virtual bool pickAt(qint64 window, QPoint at);
     virtual bool giveUpPick(GiveUp how);
+    // PickFromScreen: where what the desktop picks with fails every pick, why; empty where it
+    // picks. A test expects the failure there, and hears of it once the desktop is mended.
+    virtual QString whyPicksFail() const { return {}; }
+    // PortalPicks: how many picks have reached the portal, and waiting until that many have.
+    virtual int picksStarted() const;
+    virtual bool waitForPicksStarted(int count);
 
 protected:
     // Stops whatever the test started on the desktop; a back-end whose desktop goes away with it

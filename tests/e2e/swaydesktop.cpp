@@ -51,13 +51,14 @@ bool SwayDesktop::can(Capability capability) const {
     case Capability::PrimarySelection:
     case Capability::SizeRequests:
     case Capability::AppIds:
+    case Capability::PickFromScreen: // through the desktop portal
+    case Capability::PortalPicks:
         return true;
     case Capability::StoredPlaces:  // sway places new windows itself
     case Capability::StackingOrder: // and raises and focuses the window a click lands on
     case Capability::DestroyWindows:
     case Capability::ClientTitleBars: // sway draws its own
     case Capability::PointerDrags:
-    case Capability::PickFromScreen: // only through a desktop portal, which this one lacks
     case Capability::ClipboardManager:
         return false;
     }
@@ -114,7 +115,22 @@ bool SwayDesktop::start() {
 QProcessEnvironment SwayDesktop::clientEnvironment() const {
     QProcessEnvironment environment = compositor_.clientEnvironment();
     environment.insert(QStringLiteral("SWAYSOCK"), compositor_.folder() + QStringLiteral("/ipc"));
+    if (portal_)
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), portal_->busAddress());
     return environment;
+}
+
+bool SwayDesktop::offerPicking() {
+    auto portal =
+        std::make_unique<DesktopPortal>(compositor_.testFolder() + QStringLiteral("/portal"));
+    if (!portal->start(clientEnvironment()))
+        return false;
+    portal_ = std::move(portal);
+    return true;
+}
+
+bool SwayDesktop::pickAt(qint64 window, QPoint at) {
+    return portal_ && portal_->choose(find(window).client.topLeft() + at);
 }
 
 QByteArray SwayDesktop::sway(const QStringList& arguments) const {
@@ -374,6 +390,7 @@ void SwayDesktop::setPrimarySelectionText(const QString& text) {
 
 SwayDesktop::~SwayDesktop() {
     stopClients();
+    portal_.reset();
     if (input_) {
         input_->closeWriteChannel();
         if (!input_->waitForFinished(3000))

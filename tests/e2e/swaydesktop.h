@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktopdriver.h"
+#include "desktopportal.h"
 #include "waylandcompositor.h"
 
 #include <QJsonObject>
@@ -15,7 +16,8 @@ namespace plix::e2e {
 // helper (PLIX_VIRTUAL_INPUT) gives the seat a lasting pointer and keyboard.
 //
 // A desktop as people set one up, minus what a test cannot have: no X server, no bar. New
-// windows float, centred over the one they open from.
+// windows float, centred over the one they open from. Picking goes through the desktop portal,
+// which runs only where a test asks for it.
 class SwayDesktop : public DesktopDriver {
 public:
     explicit SwayDesktop(double scale)
@@ -66,6 +68,13 @@ public:
     void setPrimarySelectionText(const QString& text) override;
     void requestSize(qint64 window, QSize size) override;
     QString appId(qint64 window) const override { return find(window).appId; }
+    bool offerPicking() override;
+    bool pickAt(qint64 window, QPoint at) override;
+    QString whyPicksFail() const override { return DesktopPortal::WhyPicksFail(scale_); }
+    // Slurp, which the portal asks for the point, gives up on Escape and on the right button.
+    bool giveUpPick(GiveUp) override { return portal_ && portal_->giveUp(); }
+    int picksStarted() const override { return portal_ ? portal_->picksStarted() : 0; }
+    bool waitForPicksStarted(int count) override { return portal_ && portal_->waitForPicks(count); }
 
 private:
     struct Window {
@@ -87,6 +96,7 @@ private:
     double scale_;
     WaylandCompositor compositor_;
     std::unique_ptr<QProcess> input_; // the seat's lasting pointer and keyboard
+    std::unique_ptr<DesktopPortal> portal_;
 };
 
 } // namespace plix::e2e

@@ -2,7 +2,8 @@
 // point on the screen, or giving up; what arrives is read with Copy by another program. The
 // color picked is one the program itself shows, the background of a preview label, so that it
 // is known on every desktop, and the program on X11 also at 2x, where it must read the device
-// pixel under the pointer.
+// pixel under the pointer. On Wayland the pick goes through the desktop's own portal, which may
+// also be missing or take its time.
 #include "desktopdriver.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
@@ -36,6 +37,13 @@ const QString kPickedText = DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF text=
                                            QStringLiteral("bgcolor=#123456 text=#123456"));
 const QString kBackgroundOnly =
     DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF"), QStringLiteral("bgcolor=#123456"));
+// The link's red field made 200 while a pick waits, from the default link #000000.
+const QString kPickedWithLink =
+    DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF text=#000000 link=#000000"),
+                   QStringLiteral("bgcolor=#123456 text=#123456 link=#C80000"));
+const QString kBackgroundWithLink =
+    DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF text=#000000 link=#000000"),
+                   QStringLiteral("bgcolor=#123456 text=#000000 link=#C80000"));
 
 } // namespace
 
@@ -50,9 +58,15 @@ private slots:
     void pickedColorArrives();
     void givenUpPickChangesNothing_data();
     void givenUpPickChangesNothing();
+    void noPortalChangesNothing();
+    void waitingPickLeavesWindowWorking();
 
 private:
-    void start(double programScale);
+    // The program at that scale on a desktop that offers picking, or not.
+    void start(double programScale, bool offerPicking = true);
+    // Copy gives the tag, once what the program was given has arrived; where the desktop's picker
+    // is known to fail every pick, it is expected not to, for the reason given.
+    void expectCopied(const QString& tag, const QString& knownFailure = {});
     // Where the layout puts a place, on a program drawn at its own scale.
     QPoint at(QPoint logical) const { return logical * programScale_; }
     // The background made #123456, then the text group's red field focused.
@@ -69,10 +83,12 @@ void TestEndToEndPick::initTestCase() {
         QSKIP("this desktop offers no pick from the screen");
 }
 
-void TestEndToEndPick::start(double programScale) {
+void TestEndToEndPick::start(double programScale, bool offerPicking) {
     programScale_ = programScale;
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
+    if (offerPicking)
+        QVERIFY2(desktop_->offerPicking(), "the desktop offers picking");
     QProcessEnvironment extra;
     if (programScale != 1)
         extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(programScale));
@@ -91,6 +107,15 @@ void TestEndToEndPick::prepare() {
         desktop_->type(QString::fromLatin1(values[component]));
     }
     QCOMPARE(CopiedTag(*desktop_, main_, programScale_), kBackgroundOnly);
+}
+
+void TestEndToEndPick::expectCopied(const QString& expected, const QString& knownFailure) {
+    QString tag;
+    const bool copied = plix::e2e::WaitUntil(
+        [&] { return (tag = CopiedTag(*desktop_, main_, programScale_)) == expected; }, 10000);
+    if (!knownFailure.isEmpty())
+        QEXPECT_FAIL("", qPrintable(knownFailure), Abort);
+    QVERIFY2(copied, qPrintable(tag));
 }
 
 void TestEndToEndPick::pressPickOnText() {
@@ -115,17 +140,16 @@ void TestEndToEndPick::pickedColorArrives() {
     prepare();
     pressPickOnText();
     QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a pick gets under way");
-    QString tag;
-    QVERIFY2(plix::e2e::WaitUntil(
-                 [&] { return (tag = CopiedTag(*desktop_, main_, programScale_)) == kPickedText; },
-                 10000),
-             qPrintable(tag));
+    expectCopied(kPickedText, desktop_->whyPicksFail());
 }
 
 void TestEndToEndPick::givenUpPickChangesNothing_data() {
     QTest::addColumn<GiveUp>("how");
     QTest::newRow("Escape") << GiveUp::Escape;
-    QTest::newRow("right button") << GiveUp::RightButton;
+    // Where the desktop's portal asks for the point, it is the portal's chooser that gives up,
+    // whichever way the person tells it.
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PortalPicks))
+        QTest::newRow("right button") << GiveUp::RightButton;
 }
 
 // Giving up changes nothing, and leaves the program taking input again: the next pick works.
@@ -147,11 +171,46 @@ void TestEndToEndPick::givenUpPickChangesNothing() {
         qPrintable(given));
     pressPickOnText();
     QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a second pick gets under way");
-    QString tag;
-    QVERIFY2(plix::e2e::WaitUntil(
-                 [&] { return (tag = CopiedTag(*desktop_, main_, programScale_)) == kPickedText; },
-                 10000),
-             qPrintable(tag));
+    expectCopied(kPickedText, desktop_->whyPicksFail());
+}
+
+// With no portal on the desktop, the key does nothing, and the window goes on as before.
+void TestEndToEndPick::noPortalChangesNothing() {
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PortalPicks))
+        QSKIP("picks on this desktop go through no portal");
+    start(1, false);
+    if (QTest::currentTestFailed())
+        return;
+    prepare();
+    pressPickOnText();
+    desktop_->click(main_, FieldAt(2, 0));
+    desktop_->key(QStringLiteral("ctrl+a"));
+    desktop_->type(QStringLiteral("200"));
+    expectCopied(kBackgroundWithLink);
+}
+
+// A person may take their time over a pick: meanwhile the window takes input as ever, the key
+// again starts no second pick, and the pick's color arrives when it comes.
+void TestEndToEndPick::waitingPickLeavesWindowWorking() {
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PortalPicks))
+        QSKIP("picks on this desktop go through no portal");
+    start(1);
+    if (QTest::currentTestFailed())
+        return;
+    prepare();
+    pressPickOnText();
+    QVERIFY2(desktop_->waitForPicksStarted(1), "a pick gets under way");
+    desktop_->click(main_, FieldAt(2, 0));
+    desktop_->key(QStringLiteral("ctrl+a"));
+    desktop_->type(QStringLiteral("200"));
+    expectCopied(kBackgroundWithLink);
+    pressPickOnText();
+    QVERIFY2(desktop_->pickAt(main_, OnLinkLabelBackground()), "the waiting pick is answered");
+    expectCopied(kPickedWithLink, desktop_->whyPicksFail());
+    // A second request would reach the chooser once the portal's backend, which takes one pick at
+    // a time, is done with the first: a short look shows none comes.
+    QVERIFY2(!plix::e2e::WaitUntil([&] { return desktop_->picksStarted() > 1; }, 2000),
+             "the key pressed during a pick started no second one");
 }
 
 QTEST_MAIN(TestEndToEndPick)

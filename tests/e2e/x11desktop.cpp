@@ -62,6 +62,7 @@ bool X11Desktop::can(Capability capability) const {
     case Capability::SizeRequests: // no window manager asks for any
     case Capability::AppIds:
     case Capability::ClientTitleBars:
+    case Capability::PortalPicks: // the program reads the screen itself
         return false;
     }
     return false;
