@@ -23,6 +23,7 @@
 #include "vslider.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 
 #include <utility>
@@ -337,6 +338,12 @@ void Form1::PickFromScreen(int group) {
     if (group < 0 || group >= kGroupCount || !picker_->isOffered() || picker_->isPicking())
         return;
     pickingGroup_ = group;
+    // The menu the pick was chosen from closes first, as it does when its item is clicked; one
+    // triggered from outside (an assistive tool's action) would otherwise stay over the screen
+    // being picked from, and hold the pointer the pick takes.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup && popup->close();
+         popup = QApplication::activePopupWidget()) {
+    }
     picker_->pick();
 }
 

@@ -8,6 +8,8 @@
 #include "screencolorpicker.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -65,6 +67,7 @@ private slots:
     void cancelledPickChangesNothing();
     void notOfferedSaysWhy();
     void noSecondPickOnTheFirst();
+    void pickTriggeredInAnOpenMenuClosesIt();
 
 private:
     QWidget* control(Place place, int group);
@@ -240,6 +243,42 @@ void TestForm1Pick::noSecondPickOnTheFirst() {
     QAction* item = Entry(ContextMenuActions(f_->field(3, 0)), QStringLiteral("Pick From Screen"));
     QVERIFY(!item->isEnabled());
     // The answer goes to the group the pick was for.
+    picker_->answer(QColor(1, 2, 3));
+    QCOMPARE(tag(), QStringLiteral("<body bgcolor=#FFFFFF text=#000000 link=#010203 "
+                                   "vlink=#000000 alink=#000000></body>"));
+}
+
+// An assistive tool triggers a menu's item without the menu closing, as a click would close it:
+// the pick must not run beneath the menu, which would cover the screen and hold the pointer.
+void TestForm1Pick::pickTriggeredInAnOpenMenuClosesIt() {
+    QWidget* field = f_->field(2, 0);
+    bool triggered = false;
+    bool menuLeftOpen = true;
+    QTimer look;
+    look.setInterval(10);
+    connect(&look, &QTimer::timeout, field, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        look.stop();
+        QAction* item = Entry(menu->actions(), QStringLiteral("Pick From Screen"));
+        if (!item) {
+            menu->close();
+            return;
+        }
+        item->trigger();
+        triggered = true;
+        menuLeftOpen = QApplication::activePopupWidget() != nullptr;
+        if (menuLeftOpen)
+            menu->close();
+    });
+    look.start();
+    const QPoint middle = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, field->mapToGlobal(middle));
+    QApplication::sendEvent(field, &event);
+    QVERIFY(QTest::qWaitFor([&] { return triggered && !QApplication::activePopupWidget(); }));
+    QVERIFY2(!menuLeftOpen, "the menu closed before the pick began");
+    QCOMPARE(picker_->starts, 1);
     picker_->answer(QColor(1, 2, 3));
     QCOMPARE(tag(), QStringLiteral("<body bgcolor=#FFFFFF text=#000000 link=#010203 "
                                    "vlink=#000000 alink=#000000></body>"));

@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QProcessEnvironment>
 
+#include <utility>
+
 namespace plix::e2e {
 
 namespace {
@@ -119,6 +121,54 @@ bool AccessibilityBus::doAction(const AccessibleRef& ref) const {
         call(ref, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"), {0});
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().first().toBool();
+}
+
+uint AccessibilityBus::role(const AccessibleRef& ref) const {
+    return call(ref, kAccessible, QStringLiteral("GetRole")).arguments().value(0).toUInt();
+}
+
+bool AccessibilityBus::isEnabled(const AccessibleRef& ref) const {
+    constexpr uint kEnabledState = 8; // in the first word of AT-SPI's state set
+    const QDBusMessage reply = call(ref, kAccessible, QStringLiteral("GetState"));
+    const auto states = qdbus_cast<QList<uint>>(reply.arguments().value(0));
+    return !states.isEmpty() && (states.first() & (1u << kEnabledState)) != 0;
+}
+
+bool AccessibilityBus::listenForShown() {
+    const QString event = QStringLiteral("Object:StateChanged:Showing");
+    if (!bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                       QStringLiteral("StateChanged"), this, SLOT(onStateChanged(QDBusMessage))))
+        return false;
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+        QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+    request << event << QStringList() << QString();
+    const QDBusMessage reply = bus_->call(request, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        qWarning("the registry passes on no events: %s", qPrintable(reply.errorMessage()));
+        return false;
+    }
+    return true;
+}
+
+void AccessibilityBus::onStateChanged(const QDBusMessage& event) {
+    const QVariantList arguments = event.arguments();
+    if (arguments.value(0).toString() == QLatin1String("showing") &&
+        arguments.value(1).toInt() == 1)
+        shown_ << AccessibleRef{event.service(), QDBusObjectPath(event.path())};
+}
+
+std::optional<AccessibleRef> AccessibilityBus::waitForShown(uint wanted, int milliseconds) {
+    std::optional<AccessibleRef> found;
+    WaitUntil(
+        [&] {
+            for (const AccessibleRef& ref : std::exchange(shown_, {}))
+                if (role(ref) == wanted)
+                    return (found = ref).has_value();
+            return false;
+        },
+        milliseconds);
+    return found;
 }
 
 void AccessibilityBus::SwitchOnIn(QProcessEnvironment& environment) {

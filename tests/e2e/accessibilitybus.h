@@ -5,6 +5,7 @@
 #include <QDBusObjectPath>
 #include <QList>
 #include <QMetaType>
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QVariant>
@@ -22,10 +23,12 @@ struct AccessibleRef {
 // The session's accessibility bus (AT-SPI), as screen readers and other assistive tools use it:
 // plain method calls, since QDBusInterface would introspect every object it is made for, which
 // assistive tools do not need and which leaves Qt's generated meta-objects behind.
-class AccessibilityBus {
+class AccessibilityBus : public QObject {
+    Q_OBJECT
+
 public:
     AccessibilityBus() = default;
-    ~AccessibilityBus();
+    ~AccessibilityBus() override;
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
@@ -47,14 +50,29 @@ public:
                                                int milliseconds = 15000) const;
     // The object's first action, which for a button is its press.
     bool doAction(const AccessibleRef& ref) const;
+    // The accessible role (AT-SPI's numbering) and whether the object is enabled now.
+    uint role(const AccessibleRef& ref) const;
+    bool isEnabled(const AccessibleRef& ref) const;
+
+    // Starts hearing objects being shown, as a screen reader asks the registry for such events:
+    // toolkits send them only once someone listens. A context menu is reached that way, not
+    // through the tree: it is a window of its own, not one of its application's children.
+    bool listenForShown();
+    // The first object of that role shown since listening began, once it is; nullopt when none
+    // is in time.
+    std::optional<AccessibleRef> waitForShown(uint role, int milliseconds = 10000);
 
     // Environment that makes Qt's bridge come up at once: assistive tools switch it on through
     // the bus's IsEnabled, a test says so directly.
     static void SwitchOnIn(QProcessEnvironment& environment);
 
+private slots:
+    void onStateChanged(const QDBusMessage& event);
+
 private:
     std::optional<QDBusConnection> bus_;
     QString name_;
+    QList<AccessibleRef> shown_; // since listening began, in order
 };
 
 } // namespace plix::e2e

@@ -1,18 +1,21 @@
 // The real program driven through AT-SPI, the accessibility bus that screen readers, voice
 // control and other assistive tools use on Linux desktops, X11 or Wayland as PLIX_E2E_DESKTOP
 // chooses: text put into a field that way meets the same rule as typed text, and the slider
-// follows whatever the field accepts.
+// follows whatever the field accepts; a context menu's items are menu items like any other.
 #include "accessibilitybus.h"
 #include "desktopdriver.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
+#include "mainwindowsteps.h"
 #include "programfacts.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using plix::e2e::AccessibilityBus;
 using plix::e2e::AccessibleRef;
 using plix::e2e::DesktopDriver;
+using plix::e2e::FieldAt;
 using plix::e2e::WaitUntil;
 
 using plix::e2e::kApplicationName;
@@ -36,12 +39,14 @@ private slots:
     void textSetThroughAtSpi();
     void contrastReadAfterChanges_data();
     void contrastReadAfterChanges();
+    void pickFromScreenInTheMenu();
 
 private:
     QString fieldText() const;
     double sliderValue() const;
 
     std::unique_ptr<DesktopDriver> desktop_;
+    qint64 main_ = 0;
     AccessibilityBus bus_;
     AccessibleRef field_;
     AccessibleRef slider_;
@@ -54,7 +59,9 @@ void TestEndToEndAtSpi::initTestCase() {
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
     desktop_->startProgram(environment);
-    QVERIFY(desktop_->waitForWindow(kMainTitle));
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY(main_);
+    QVERIFY2(desktop_->waitForInput(main_), "the main window takes input");
     const auto field = bus_.waitForObject(kApplicationName, ControlName("redText1"));
     const auto slider = bus_.waitForObject(kApplicationName, ControlName("hsbRed"));
     QVERIFY2(field && slider, "the program's fields never appeared on the accessibility bus");
@@ -172,6 +179,46 @@ void TestEndToEndAtSpi::contrastReadAfterChanges() {
                  return heard.endsWith(u'\n' + description);
              }),
              qPrintable(heard));
+}
+
+// Pick From Screen in a field's menu, opened from the keyboard, is heard as a screen reader hears
+// a menu: the menu shown, its item with its key, usable where the desktop can pick (the desktop
+// portal is not running here on Wayland); pressed through the bus, it picks.
+void TestEndToEndAtSpi::pickFromScreenInTheMenu() {
+    constexpr uint kPopupMenuRole = 41;
+    constexpr uint kMenuItemRole = 35;
+    const bool offered = desktop_->can(DesktopDriver::Capability::PickFromScreen) &&
+                         !desktop_->can(DesktopDriver::Capability::PortalPicks);
+    QVERIFY(bus_.listenForShown());
+    // The active link's red field: no other case here reads that group.
+    desktop_->click(main_, FieldAt(4, 0));
+    desktop_->key(QStringLiteral("Menu"));
+    const auto menu = bus_.waitForShown(kPopupMenuRole);
+    QVERIFY2(menu, "a menu is shown on the accessibility bus");
+    const auto item = bus_.findByName(*menu, QStringLiteral("Pick From Screen"));
+    QVERIFY2(item, "the field's menu offers Pick From Screen");
+    QCOMPARE(bus_.role(*item), kMenuItemRole);
+    const QDBusMessage key = bus_.call(*item, QStringLiteral("org.a11y.atspi.Action"),
+                                       QStringLiteral("GetKeyBinding"), {0});
+    QCOMPARE(key.arguments().value(0).toString(), QStringLiteral("Ctrl+Shift+P"));
+    QCOMPARE(bus_.isEnabled(*item), offered);
+    if (!offered) {
+        desktop_->key(QStringLiteral("Escape"));
+        return;
+    }
+    QVERIFY(bus_.doAction(*item));
+    // A spot of the Link label that its caption never covers: it shows the background.
+    const QPoint onBackground =
+        plix::e2e::PlaceOf(plix::e2e::LayoutWindow::Main, "txtcolor2").bottomLeft() + QPoint(4, -3);
+    QVERIFY2(desktop_->pickAt(main_, onBackground), "the pick gets under way");
+    // The active link now has the background's color.
+    const QRegularExpression same(QStringLiteral("bgcolor=(#[0-9A-F]{6}) .* alink=\\1>"));
+    QString tag;
+    QVERIFY2(
+        WaitUntil(
+            [&] { return same.match(tag = plix::e2e::CopiedTag(*desktop_, main_)).hasMatch(); },
+            10000),
+        qPrintable(tag));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndAtSpi)
