@@ -1,5 +1,7 @@
 #include "x11colorpicker.h"
 
+#include "pointerheldelsewhere.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -32,12 +34,18 @@ void X11ColorPicker::start() {
     grabber_->setCursor(Qt::CrossCursor);
     grabber_->installEventFilter(this);
     grabber_->show();
+    // Another program that holds the pointer or the keyboard makes the X server refuse the grabs,
+    // and then the pick is over before it began. QWidget's grabs say nothing of a refusal, and
+    // Qt's window grab of the pointer not always.
+    QWindow* window = grabber_->windowHandle();
+    if (!window || PointerHeldElsewhere(window)) {
+        end();
+        cancel();
+        return;
+    }
     grabber_->grabMouse(Qt::CrossCursor);
     grabber_->grabKeyboard();
-    // QWidget's grabs say nothing of a refusal: another program that holds the pointer or the
-    // keyboard makes the X server refuse them, and then the pick is over before it began.
-    QWindow* window = grabber_->windowHandle();
-    if (!window || !window->setMouseGrabEnabled(true) || !window->setKeyboardGrabEnabled(true)) {
+    if (!window->setMouseGrabEnabled(true) || !window->setKeyboardGrabEnabled(true)) {
         end();
         cancel();
     }

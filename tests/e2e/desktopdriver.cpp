@@ -173,6 +173,15 @@ bool DesktopDriver::pickAt(qint64, QPoint) {
 bool DesktopDriver::giveUpPick(GiveUp) {
     cannot("pick a color off the screen");
 }
+bool DesktopDriver::waitForPickUnderway() {
+    cannot("pick a color off the screen");
+}
+bool DesktopDriver::grabPointer() {
+    cannot("let another program hold the pointer");
+}
+void DesktopDriver::ungrabPointer() {
+    cannot("let another program hold the pointer");
+}
 int DesktopDriver::picksStarted() const {
     cannot("pick through a desktop portal");
 }

@@ -57,6 +57,9 @@ public:
         // A color taken off the screen where a person points, once the program asks the desktop
         // for one: on X11 the program reads the pixel itself.
         PickFromScreen,
+        // Another program may hold the pointer for itself, as a screenshot tool or another
+        // program's open menu does, and the test sees whether anyone holds it.
+        PointerGrabs,
         // Picks go through a desktop portal that the test runs: it may be left out, and a pick
         // left waiting in it, as by a person who takes their time.
         PortalPicks,
@@ -197,6 +200,12 @@ public:
     // PickFromScreen: where what the desktop picks with fails every pick, why; empty where it
     // picks. A test expects the failure there, and hears of it once the desktop is mended.
     virtual QString whyPicksFail() const { return {}; }
+    // PickFromScreen: until a pick the program started is under way, as a person sees it begin.
+    virtual bool waitForPickUnderway();
+    // PointerGrabs: another program takes the pointer for itself, which it gets only where no
+    // one holds it, and lets it go again.
+    virtual bool grabPointer();
+    virtual void ungrabPointer();
     // PortalPicks: how many picks have reached the portal, and waiting until that many have.
     virtual int picksStarted() const;
     virtual bool waitForPicksStarted(int count);

@@ -60,6 +60,7 @@ bool SwayDesktop::can(Capability capability) const {
     case Capability::ClientTitleBars: // sway draws its own
     case Capability::PointerDrags:
     case Capability::ClipboardManager:
+    case Capability::PointerGrabs: // no client may hold a Wayland seat's pointer
         return false;
     }
     return false;

@@ -24,7 +24,13 @@ using plix::e2e::PlaceOf;
 using Capability = DesktopDriver::Capability;
 using GiveUp = DesktopDriver::GiveUp;
 
+namespace {
+// How a pick that holds the pointer comes to an end other than by a person's choice.
+enum class PickEnd { PointerHeldElsewhere, MainWindowClosed };
+} // namespace
+
 Q_DECLARE_METATYPE(GiveUp)
+Q_DECLARE_METATYPE(PickEnd)
 
 namespace {
 
@@ -58,6 +64,8 @@ private slots:
     void pickedColorArrives();
     void givenUpPickChangesNothing_data();
     void givenUpPickChangesNothing();
+    void pickLetsThePointerGo_data();
+    void pickLetsThePointerGo();
     void noPortalChangesNothing();
     void waitingPickLeavesWindowWorking();
 
@@ -172,6 +180,47 @@ void TestEndToEndPick::givenUpPickChangesNothing() {
     pressPickOnText();
     QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a second pick gets under way");
     expectCopied(kPickedText, desktop_->whyPicksFail());
+}
+
+void TestEndToEndPick::pickLetsThePointerGo_data() {
+    QTest::addColumn<PickEnd>("end");
+    QTest::newRow("another program holds the pointer") << PickEnd::PointerHeldElsewhere;
+    QTest::newRow("the main window closed") << PickEnd::MainWindowClosed;
+}
+
+// Where the program holds the pointer while it picks, it lets it go however the pick ends, and
+// takes nothing of the keyboard when the pointer is not to be had.
+void TestEndToEndPick::pickLetsThePointerGo() {
+    QFETCH(PickEnd, end);
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PointerGrabs))
+        QSKIP("no program holds the pointer on this desktop");
+    start(1);
+    if (QTest::currentTestFailed())
+        return;
+    prepare();
+    if (end == PickEnd::MainWindowClosed) {
+        pressPickOnText();
+        QVERIFY2(desktop_->waitForPickUnderway(), "a pick gets under way");
+        desktop_->closeByFrame(main_);
+        QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its window");
+        QVERIFY2(desktop_->grabPointer(), "the pointer is free again");
+        return;
+    }
+    desktop_->click(main_, at(FieldAt(1, 0)));
+    QVERIFY2(desktop_->grabPointer(), "another program holds the pointer");
+    // The pick cannot begin; the keys after it still reach the field, and Ctrl+C with nothing
+    // selected copies the tag.
+    desktop_->key(QStringLiteral("ctrl+shift+p ctrl+a"));
+    desktop_->type(QStringLiteral("77"));
+    desktop_->key(QStringLiteral("ctrl+c"));
+    const QString typed = DefaultTagWith(QStringLiteral("bgcolor=#FFFFFF text=#000000"),
+                                         QStringLiteral("bgcolor=#123456 text=#4D0000"));
+    QVERIFY2(plix::e2e::WaitUntil([&] { return desktop_->clipboardText() == typed; }),
+             qPrintable(desktop_->clipboardText()));
+    desktop_->ungrabPointer();
+    pressPickOnText();
+    QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a pick gets under way");
+    expectCopied(kPickedText);
 }
 
 // With no portal on the desktop, the key does nothing, and the window goes on as before.

@@ -57,6 +57,7 @@ bool X11Desktop::can(Capability capability) const {
     case Capability::DestroyWindows:
     case Capability::PointerDrags:
     case Capability::PickFromScreen:
+    case Capability::PointerGrabs:
     case Capability::ClipboardManager: // xclipboard, X11's own
         return true;
     case Capability::SizeRequests: // no window manager asks for any
@@ -309,7 +310,7 @@ void X11Desktop::setPrimarySelectionText(const QString& text) {
 
 // The picker takes the pointer and the keyboard on a window of its own that lies off the screen,
 // top-left of it; a person sees the crosshair.
-bool X11Desktop::waitForPickUnderway(bool underway) const {
+bool X11Desktop::waitForPicker(bool underway) const {
     static const QRegularExpression offScreen(QStringLiteral(R"(\d+x\d+\+-\d+\+-\d+ )"));
     return WaitUntil([underway] {
         return offScreen
@@ -321,21 +322,43 @@ bool X11Desktop::waitForPickUnderway(bool underway) const {
 }
 
 bool X11Desktop::pickAt(qint64 window, QPoint at) {
-    if (!waitForPickUnderway())
+    if (!waitForPicker(true))
         return false;
     click(window, at);
     return true;
 }
 
 bool X11Desktop::giveUpPick(GiveUp how) {
-    if (!waitForPickUnderway())
+    if (!waitForPicker(true))
         return false;
     if (how == GiveUp::Escape)
         key(QStringLiteral("Escape"));
     else
         Xdotool({QStringLiteral("click"), QString::number(ButtonNumber(Qt::RightButton))});
     // As a person sees the pointer come back, before going on.
-    return waitForPickUnderway(false);
+    return waitForPicker(false);
+}
+
+bool X11Desktop::grabPointer() {
+    ungrabPointer();
+    grabbing_ = XOpenDisplay(nullptr);
+    if (!grabbing_)
+        qFatal("no X display");
+    const int result = XGrabPointer(grabbing_, DefaultRootWindow(grabbing_), False, ButtonPressMask,
+                                    GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    XSync(grabbing_, False);
+    if (result == GrabSuccess)
+        return true;
+    ungrabPointer();
+    return false;
+}
+
+void X11Desktop::ungrabPointer() {
+    if (!grabbing_)
+        return;
+    XUngrabPointer(grabbing_, CurrentTime);
+    XCloseDisplay(grabbing_);
+    grabbing_ = nullptr;
 }
 
 } // namespace plix::e2e
@@ -343,6 +366,7 @@ bool X11Desktop::giveUpPick(GiveUp how) {
 namespace plix::e2e {
 
 X11Desktop::~X11Desktop() {
+    ungrabPointer();
     if (clipboardManager_) {
         clipboardManager_->kill();
         clipboardManager_->waitForFinished(2000);

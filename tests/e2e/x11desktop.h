@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct _XDisplay;
+
 namespace plix::e2e {
 
 // The desktop of an X server of the test's own (Xvfb, which the test's wrapper starts), with no
@@ -68,12 +70,17 @@ public:
     // Waits for the program to hold the pointer: its picker's window, off the screen, is mapped.
     bool pickAt(qint64 window, QPoint at) override;
     bool giveUpPick(GiveUp how) override;
+    bool waitForPickUnderway() override { return waitForPicker(true); }
+    // The test itself is the other program, on a connection of its own.
+    bool grabPointer() override;
+    void ungrabPointer() override;
 
 private:
     // Until the program's picker window is up (or, UNDERWAY false, gone again).
-    bool waitForPickUnderway(bool underway = true) const;
+    bool waitForPicker(bool underway) const;
 
     std::unique_ptr<QProcess> clipboardManager_;
+    _XDisplay* grabbing_ = nullptr; // the connection that holds the pointer
 };
 
 } // namespace plix::e2e
