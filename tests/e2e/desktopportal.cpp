@@ -57,11 +57,11 @@ QString DesktopPortal::WhyPicksFail(double outputScale) {
                                QStringLiteral("xdg-desktop-portal-wlr")}));
     QProcess compare;
     compare.start(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), installed,
-                                           QStringLiteral("lt"), QStringLiteral("0.7.1")});
+                                           QStringLiteral("lt"), QStringLiteral("0.8.0")});
     if (!compare.waitForFinished(10000) || compare.exitCode() != 0)
         return {};
     return QStringLiteral("xdg-desktop-portal-wlr %1 refuses every pick on a scaled output: grim "
-                          "gives it more than one pixel for the point (fixed in 0.7.1)")
+                          "gives it more than one pixel for the point (fixed in 0.8.0)")
         .arg(installed);
 }
 

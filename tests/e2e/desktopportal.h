@@ -32,7 +32,7 @@ public:
     // it says why on the test log and gives false.
     bool start(const QProcessEnvironment& desktopClient);
     // Where the wlroots backend fails every pick on an output of this scale, why; empty where it
-    // picks. Before 0.7.1 it takes grim's picture of the point as one pixel, which on a scaled
+    // picks. Before 0.8.0 it takes grim's picture of the point as one pixel, which on a scaled
     // output holds several, and refuses it (fixed upstream by "colorchooser: force grim to only
     // return a single pixel", xdg-desktop-portal-wlr pull request 306).
     static QString WhyPicksFail(double outputScale);
