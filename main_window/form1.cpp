@@ -338,11 +338,14 @@ void Form1::PickFromScreen(int group) {
     if (group < 0 || group >= kGroupCount || !picker_->isOffered() || picker_->isPicking())
         return;
     pickingGroup_ = group;
-    // The menu the pick was chosen from closes first, as it does when its item is clicked; one
+    // The menu the pick was chosen from closes first, as it does when its item is clicked. One
     // triggered from outside (an assistive tool's action) would otherwise stay over the screen
-    // being picked from, and hold the pointer the pick takes.
-    for (QWidget* popup = QApplication::activePopupWidget(); popup && popup->close();
-         popup = QApplication::activePopupWidget()) {
+    // being picked from and hold the pointer, which on X11 the pick cannot then take.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup && popup->close();) {
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == popup)
+            break; // already closing, from a handler of its own
+        popup = next;
     }
     picker_->pick();
 }

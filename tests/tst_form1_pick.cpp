@@ -28,9 +28,13 @@ public:
     void answer(const QColor& color) { finish(color); }
     void giveUp() { cancel(); }
     int starts = 0;
+    bool popupOpenAtStart = false; // whether a menu was still open as the last pick began
 
 protected:
-    void start() override { ++starts; }
+    void start() override {
+        ++starts;
+        popupOpenAtStart = QApplication::activePopupWidget() != nullptr;
+    }
 };
 
 QAction* Entry(const QList<QAction*>& actions, const QString& text) {
@@ -253,7 +257,6 @@ void TestForm1Pick::noSecondPickOnTheFirst() {
 void TestForm1Pick::pickTriggeredInAnOpenMenuClosesIt() {
     QWidget* field = f_->field(2, 0);
     bool triggered = false;
-    bool menuLeftOpen = true;
     QTimer look;
     look.setInterval(10);
     connect(&look, &QTimer::timeout, field, [&] {
@@ -262,14 +265,11 @@ void TestForm1Pick::pickTriggeredInAnOpenMenuClosesIt() {
             return;
         look.stop();
         QAction* item = Entry(menu->actions(), QStringLiteral("Pick From Screen"));
-        if (!item) {
-            menu->close();
-            return;
+        if (item) {
+            item->trigger();
+            triggered = true;
         }
-        item->trigger();
-        triggered = true;
-        menuLeftOpen = QApplication::activePopupWidget() != nullptr;
-        if (menuLeftOpen)
+        if (QApplication::activePopupWidget())
             menu->close();
     });
     look.start();
@@ -277,8 +277,8 @@ void TestForm1Pick::pickTriggeredInAnOpenMenuClosesIt() {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, field->mapToGlobal(middle));
     QApplication::sendEvent(field, &event);
     QVERIFY(QTest::qWaitFor([&] { return triggered && !QApplication::activePopupWidget(); }));
-    QVERIFY2(!menuLeftOpen, "the menu closed before the pick began");
     QCOMPARE(picker_->starts, 1);
+    QVERIFY2(!picker_->popupOpenAtStart, "the menu closed before the pick began");
     picker_->answer(QColor(1, 2, 3));
     QCOMPARE(tag(), QStringLiteral("<body bgcolor=#FFFFFF text=#000000 link=#010203 "
                                    "vlink=#000000 alink=#000000></body>"));

@@ -1,6 +1,6 @@
 #include "x11colorpicker.h"
 
-#include "pointerheldelsewhere.h"
+#include "pointergrabrefused.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,9 +36,9 @@ void X11ColorPicker::start() {
     grabber_->show();
     // Another program that holds the pointer or the keyboard makes the X server refuse the grabs,
     // and then the pick is over before it began. QWidget's grabs say nothing of a refusal, and
-    // Qt's window grab of the pointer not always.
+    // Qt's window grab of the pointer not always (see pointergrabrefused.h).
     QWindow* window = grabber_->windowHandle();
-    if (!window || PointerHeldElsewhere(window)) {
+    if (!window || PointerGrabRefused(window)) {
         end();
         cancel();
         return;

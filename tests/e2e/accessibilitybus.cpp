@@ -136,6 +136,7 @@ bool AccessibilityBus::isEnabled(const AccessibleRef& ref) const {
 
 bool AccessibilityBus::listenForShown() {
     const QString event = QStringLiteral("Object:StateChanged:Showing");
+    // QDBusConnection takes its receivers by slot name only.
     if (!bus_->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                        QStringLiteral("StateChanged"), this, SLOT(onStateChanged(QDBusMessage))))
         return false;

@@ -173,7 +173,7 @@ bool DesktopDriver::pickAt(qint64, QPoint) {
 bool DesktopDriver::giveUpPick(GiveUp) {
     cannot("pick a color off the screen");
 }
-bool DesktopDriver::waitForPickUnderway() {
+bool DesktopDriver::waitForPickUnderway(int) {
     cannot("pick a color off the screen");
 }
 bool DesktopDriver::grabPointer() {

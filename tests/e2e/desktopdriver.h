@@ -201,7 +201,7 @@ public:
     // picks. A test expects the failure there, and hears of it once the desktop is mended.
     virtual QString whyPicksFail() const { return {}; }
     // PickFromScreen: until a pick the program started is under way, as a person sees it begin.
-    virtual bool waitForPickUnderway();
+    virtual bool waitForPickUnderway(int milliseconds = 15000);
     // PointerGrabs: another program takes the pointer for itself, which it gets only where no
     // one holds it, and lets it go again.
     virtual bool grabPointer();

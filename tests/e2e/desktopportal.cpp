@@ -40,6 +40,18 @@ const QByteArray kPortalsConfiguration = "[preferred]\n"
                                          "org.freedesktop.impl.portal.Screenshot=wlr\n"
                                          "org.freedesktop.impl.portal.ScreenCast=wlr\n";
 
+// PipeWire with what a client of its needs and nothing of the machine's: no realtime module,
+// which would ask the system's RTKit for priorities, no session manager, no devices.
+const QByteArray kPipeWireConfiguration =
+    "context.properties = { core.daemon = true core.name = pipewire-0 }\n"
+    "context.spa-libs = { support.* = support/libspa-support }\n"
+    "context.modules = [\n"
+    "    { name = libpipewire-module-protocol-native }\n"
+    "    { name = libpipewire-module-client-node }\n"
+    "    { name = libpipewire-module-adapter }\n"
+    "    { name = libpipewire-module-metadata }\n"
+    "]\n";
+
 bool WriteFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
@@ -114,7 +126,8 @@ bool DesktopPortal::start(const QProcessEnvironment& desktopClient) {
         !QFile::link(chooser, bin + QStringLiteral("/slurp")) ||
         !WriteFile(config, BusConfiguration(folder_ + QStringLiteral("/bus"))) ||
         !WriteFile(folder_ + QStringLiteral("/config/xdg-desktop-portal/sway-portals.conf"),
-                   kPortalsConfiguration)) {
+                   kPortalsConfiguration) ||
+        !WriteFile(folder_ + QStringLiteral("/pipewire.conf"), kPipeWireConfiguration)) {
         qWarning("cannot prepare the portal's folder %s", qPrintable(folder_));
         return false;
     }
@@ -129,6 +142,10 @@ bool DesktopPortal::start(const QProcessEnvironment& desktopClient) {
         return false;
     }
     address_ = QString::fromUtf8(bus->readLine().trimmed());
+    if (address_.isEmpty()) {
+        qWarning("the portal's bus gave no address:\n%s", qPrintable(logs()));
+        return false;
+    }
 
     QProcessEnvironment environment = desktopClient;
     environment.remove(QStringLiteral("DISPLAY"));
@@ -145,9 +162,13 @@ bool DesktopPortal::start(const QProcessEnvironment& desktopClient) {
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
 
+    // PipeWire's socket in the clients' runtime folder, whatever the test's environment says.
+    environment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
+    environment.remove(QStringLiteral("PIPEWIRE_RUNTIME_DIR"));
     const QString pipewireSocket =
         environment.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/pipewire-0");
-    if (!launch(QStringLiteral("pipewire"), {}, environment) ||
+    if (!launch(QStringLiteral("pipewire"),
+                {QStringLiteral("-c"), folder_ + QStringLiteral("/pipewire.conf")}, environment) ||
         !WaitUntil([&] { return QFile::exists(pipewireSocket); }, 10000)) {
         qWarning("PipeWire did not start:\n%s", qPrintable(logs()));
         return false;
@@ -169,19 +190,20 @@ int DesktopPortal::picksStarted() const {
     return int(started.readAll().count('\n'));
 }
 
-bool DesktopPortal::waitForPicks(int count) const {
-    return WaitUntil([&] { return picksStarted() >= count; }, 15000);
+bool DesktopPortal::waitForPicks(int count, int milliseconds) const {
+    return WaitUntil([&] { return picksStarted() >= count; }, milliseconds);
 }
 
 bool DesktopPortal::answer(const QByteArray& answer) {
     if (!waitForPicks(answered_ + 1))
         return false;
-    ++answered_;
     // Whole or not at all: the chooser may look in at any moment.
     const QString path = chooser_ + QStringLiteral("/answer");
+    QFile::remove(path + QStringLiteral(".new"));
     if (!WriteFile(path + QStringLiteral(".new"), answer) ||
         !QFile::rename(path + QStringLiteral(".new"), path))
         return false;
+    ++answered_;
     return WaitUntil([&] { return !QFile::exists(path); }, 10000);
 }
 
@@ -204,7 +226,8 @@ QString DesktopPortal::logs() const {
 }
 
 DesktopPortal::~DesktopPortal() {
-    // A pick still waiting ends as a person's giving up, once its chooser finds no folder.
+    // A pick still waiting ends as a person's giving up, once its chooser finds no folder; first,
+    // since the wlroots backend waits on its chooser and would not stop while it runs.
     QDir(chooser_).removeRecursively();
     for (auto it = processes_.rbegin(); it != processes_.rend(); ++it) {
         QProcess& process = **it;

@@ -42,9 +42,11 @@ public:
     // How many picks have reached the point chooser.
     int picksStarted() const;
     // Waits until that many picks have reached the point chooser.
-    bool waitForPicks(int count) const;
+    bool waitForPicks(int count, int milliseconds = 15000) const;
     // Until the next pick the test has yet to answer has reached the point chooser.
-    bool waitForPickUnderway() const { return waitForPicks(answered_ + 1); }
+    bool waitForPickUnderway(int milliseconds = 15000) const {
+        return waitForPicks(answered_ + 1, milliseconds);
+    }
     // Answers the next pick with a point on the output, in logical pixels, or gives it up, once
     // the pick has reached the point chooser; gives whether it did and took the answer.
     bool choose(QPoint onOutput);

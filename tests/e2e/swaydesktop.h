@@ -73,7 +73,9 @@ public:
     QString whyPicksFail() const override { return DesktopPortal::WhyPicksFail(scale_); }
     // Slurp, which the portal asks for the point, gives up on Escape and on the right button.
     bool giveUpPick(GiveUp) override { return portal_ && portal_->giveUp(); }
-    bool waitForPickUnderway() override { return portal_ && portal_->waitForPickUnderway(); }
+    bool waitForPickUnderway(int milliseconds = 15000) override {
+        return portal_ && portal_->waitForPickUnderway(milliseconds);
+    }
     int picksStarted() const override { return portal_ ? portal_->picksStarted() : 0; }
     bool waitForPicksStarted(int count) override { return portal_ && portal_->waitForPicks(count); }
 

@@ -182,8 +182,10 @@ void TestEndToEndAtSpi::contrastReadAfterChanges() {
 }
 
 // Pick From Screen in a field's menu, opened from the keyboard, is heard as a screen reader hears
-// a menu: the menu shown, its item with its key, usable where the desktop can pick (the desktop
-// portal is not running here on Wayland); pressed through the bus, it picks.
+// a menu: the menu shown, its item with its key, usable where the desktop can pick; pressed
+// through the bus, it picks. On Wayland this suite runs no desktop portal, whose bus of the
+// test's own would have no accessibility bus to give the program: there the item is heard
+// disabled.
 void TestEndToEndAtSpi::pickFromScreenInTheMenu() {
     constexpr uint kPopupMenuRole = 41;
     constexpr uint kMenuItemRole = 35;
@@ -192,9 +194,19 @@ void TestEndToEndAtSpi::pickFromScreenInTheMenu() {
     QVERIFY(bus_.listenForShown());
     // The active link's red field: no other case here reads that group.
     desktop_->click(main_, FieldAt(4, 0));
-    desktop_->key(QStringLiteral("Menu"));
-    const auto menu = bus_.waitForShown(kPopupMenuRole);
-    QVERIFY2(menu, "a menu is shown on the accessibility bus");
+    // Qt's bridge sends the events once it has heard from the registry that someone listens,
+    // which may come after the key: a menu it did not tell of is closed and opened again.
+    std::optional<AccessibleRef> menu;
+    QVERIFY2(WaitUntil(
+                 [&] {
+                     desktop_->key(QStringLiteral("Menu"));
+                     if ((menu = bus_.waitForShown(kPopupMenuRole, 2000)))
+                         return true;
+                     desktop_->key(QStringLiteral("Escape"));
+                     return false;
+                 },
+                 15000),
+             "a menu is shown on the accessibility bus");
     const auto item = bus_.findByName(*menu, QStringLiteral("Pick From Screen"));
     QVERIFY2(item, "the field's menu offers Pick From Screen");
     QCOMPARE(bus_.role(*item), kMenuItemRole);

@@ -24,13 +24,7 @@ using plix::e2e::PlaceOf;
 using Capability = DesktopDriver::Capability;
 using GiveUp = DesktopDriver::GiveUp;
 
-namespace {
-// How a pick that holds the pointer comes to an end other than by a person's choice.
-enum class PickEnd { PointerHeldElsewhere, MainWindowClosed };
-} // namespace
-
 Q_DECLARE_METATYPE(GiveUp)
-Q_DECLARE_METATYPE(PickEnd)
 
 namespace {
 
@@ -64,8 +58,8 @@ private slots:
     void pickedColorArrives();
     void givenUpPickChangesNothing_data();
     void givenUpPickChangesNothing();
-    void pickLetsThePointerGo_data();
-    void pickLetsThePointerGo();
+    void noPickWhileAnotherProgramHoldsThePointer();
+    void mainWindowClosedDuringAPick();
     void noPortalChangesNothing();
     void waitingPickLeavesWindowWorking();
 
@@ -134,7 +128,8 @@ void TestEndToEndPick::pressPickOnText() {
 void TestEndToEndPick::pickedColorArrives_data() {
     QTest::addColumn<double>("programScale");
     QTest::newRow("at the desktop's scale") << 1.0;
-    if (DesktopDriver::FromEnvironment()->name() == QLatin1String("X11"))
+    // Where the program reads the screen itself, it must read the device pixel under the point.
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PortalPicks))
         QTest::newRow("program at 2x") << 2.0;
 }
 
@@ -177,39 +172,36 @@ void TestEndToEndPick::givenUpPickChangesNothing() {
             [&] { return (given = CopiedTag(*desktop_, main_, programScale_)) == kBackgroundOnly; },
             10000),
         qPrintable(given));
-    pressPickOnText();
+    if (desktop_->can(Capability::PortalPicks)) {
+        // The portal tells the program of the given-up pick after its chooser has gone; a key
+        // pressed before then finds the pick still under way, and a person presses it again.
+        QVERIFY2(plix::e2e::WaitUntil(
+                     [&] {
+                         pressPickOnText();
+                         return desktop_->waitForPickUnderway(2000);
+                     },
+                     15000),
+                 "a second pick gets under way");
+    } else {
+        pressPickOnText();
+    }
     QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "a second pick gets under way");
     expectCopied(kPickedText, desktop_->whyPicksFail());
 }
 
-void TestEndToEndPick::pickLetsThePointerGo_data() {
-    QTest::addColumn<PickEnd>("end");
-    QTest::newRow("another program holds the pointer") << PickEnd::PointerHeldElsewhere;
-    QTest::newRow("the main window closed") << PickEnd::MainWindowClosed;
-}
-
-// Where the program holds the pointer while it picks, it lets it go however the pick ends, and
-// takes nothing of the keyboard when the pointer is not to be had.
-void TestEndToEndPick::pickLetsThePointerGo() {
-    QFETCH(PickEnd, end);
+// Where the program holds the pointer while it picks and another program holds it already, the
+// pick does not begin and takes nothing of the keyboard; once the pointer is free, a pick works.
+void TestEndToEndPick::noPickWhileAnotherProgramHoldsThePointer() {
     if (!DesktopDriver::FromEnvironment()->can(Capability::PointerGrabs))
         QSKIP("no program holds the pointer on this desktop");
     start(1);
     if (QTest::currentTestFailed())
         return;
     prepare();
-    if (end == PickEnd::MainWindowClosed) {
-        pressPickOnText();
-        QVERIFY2(desktop_->waitForPickUnderway(), "a pick gets under way");
-        desktop_->closeByFrame(main_);
-        QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its window");
-        QVERIFY2(desktop_->grabPointer(), "the pointer is free again");
-        return;
-    }
     desktop_->click(main_, at(FieldAt(1, 0)));
     QVERIFY2(desktop_->grabPointer(), "another program holds the pointer");
-    // The pick cannot begin; the keys after it still reach the field, and Ctrl+C with nothing
-    // selected copies the tag.
+    // The keys after the pick's still reach the field, and Ctrl+C with nothing selected copies
+    // the tag.
     desktop_->key(QStringLiteral("ctrl+shift+p ctrl+a"));
     desktop_->type(QStringLiteral("77"));
     desktop_->key(QStringLiteral("ctrl+c"));
@@ -223,6 +215,26 @@ void TestEndToEndPick::pickLetsThePointerGo() {
     expectCopied(kPickedText);
 }
 
+// The main window closed while a pick holds the pointer: the program ends, the picker's window
+// not keeping it, and the pointer is free again.
+void TestEndToEndPick::mainWindowClosedDuringAPick() {
+    if (!DesktopDriver::FromEnvironment()->can(Capability::PointerGrabs))
+        QSKIP("no program holds the pointer on this desktop");
+    start(1);
+    if (QTest::currentTestFailed())
+        return;
+    pressPickOnText();
+    QVERIFY2(desktop_->waitForPickUnderway(), "a pick gets under way");
+    desktop_->closeByFrame(main_);
+    QVERIFY2(plix::e2e::WaitUntil([&] {
+                 const bool free = desktop_->grabPointer();
+                 desktop_->ungrabPointer();
+                 return free;
+             }),
+             "the pointer is free again");
+    QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its window");
+}
+
 // With no portal on the desktop, the key does nothing, and the window goes on as before.
 void TestEndToEndPick::noPortalChangesNothing() {
     if (!DesktopDriver::FromEnvironment()->can(Capability::PortalPicks))
@@ -232,7 +244,7 @@ void TestEndToEndPick::noPortalChangesNothing() {
         return;
     prepare();
     pressPickOnText();
-    desktop_->click(main_, FieldAt(2, 0));
+    desktop_->click(main_, at(FieldAt(2, 0)));
     desktop_->key(QStringLiteral("ctrl+a"));
     desktop_->type(QStringLiteral("200"));
     expectCopied(kBackgroundWithLink);
@@ -249,12 +261,12 @@ void TestEndToEndPick::waitingPickLeavesWindowWorking() {
     prepare();
     pressPickOnText();
     QVERIFY2(desktop_->waitForPicksStarted(1), "a pick gets under way");
-    desktop_->click(main_, FieldAt(2, 0));
+    desktop_->click(main_, at(FieldAt(2, 0)));
     desktop_->key(QStringLiteral("ctrl+a"));
     desktop_->type(QStringLiteral("200"));
     expectCopied(kBackgroundWithLink);
     pressPickOnText();
-    QVERIFY2(desktop_->pickAt(main_, OnLinkLabelBackground()), "the waiting pick is answered");
+    QVERIFY2(desktop_->pickAt(main_, at(OnLinkLabelBackground())), "the waiting pick is answered");
     expectCopied(kPickedWithLink, desktop_->whyPicksFail());
     // A second request would reach the chooser once the portal's backend, which takes one pick at
     // a time, is done with the first: a short look shows none comes.

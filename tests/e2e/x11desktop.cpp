@@ -310,15 +310,17 @@ void X11Desktop::setPrimarySelectionText(const QString& text) {
 
 // The picker takes the pointer and the keyboard on a window of its own that lies off the screen,
 // top-left of it; a person sees the crosshair.
-bool X11Desktop::waitForPicker(bool underway) const {
+bool X11Desktop::waitForPicker(bool underway, int milliseconds) const {
     static const QRegularExpression offScreen(QStringLiteral(R"(\d+x\d+\+-\d+\+-\d+ )"));
-    return WaitUntil([underway] {
-        return offScreen
-                   .match(QString::fromUtf8(
-                       Run(QStringLiteral("xwininfo"),
-                           {QStringLiteral("-root"), QStringLiteral("-children")})))
-                   .hasMatch() == underway;
-    });
+    return WaitUntil(
+        [underway] {
+            return offScreen
+                       .match(QString::fromUtf8(
+                           Run(QStringLiteral("xwininfo"),
+                               {QStringLiteral("-root"), QStringLiteral("-children")})))
+                       .hasMatch() == underway;
+        },
+        milliseconds);
 }
 
 bool X11Desktop::pickAt(qint64 window, QPoint at) {

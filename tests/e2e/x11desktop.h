@@ -70,14 +70,16 @@ public:
     // Waits for the program to hold the pointer: its picker's window, off the screen, is mapped.
     bool pickAt(qint64 window, QPoint at) override;
     bool giveUpPick(GiveUp how) override;
-    bool waitForPickUnderway() override { return waitForPicker(true); }
+    bool waitForPickUnderway(int milliseconds = 15000) override {
+        return waitForPicker(true, milliseconds);
+    }
     // The test itself is the other program, on a connection of its own.
     bool grabPointer() override;
     void ungrabPointer() override;
 
 private:
     // Until the program's picker window is up (or, UNDERWAY false, gone again).
-    bool waitForPicker(bool underway) const;
+    bool waitForPicker(bool underway, int milliseconds = 5000) const;
 
     std::unique_ptr<QProcess> clipboardManager_;
     _XDisplay* grabbing_ = nullptr; // the connection that holds the pointer

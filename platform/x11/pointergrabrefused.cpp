@@ -1,4 +1,4 @@
-#include "pointerheldelsewhere.h"
+#include "pointergrabrefused.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -9,7 +9,7 @@
 
 namespace plix {
 
-bool PointerHeldElsewhere(QWindow* window) {
+bool PointerGrabRefused(QWindow* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !window)
         return false;
@@ -20,11 +20,11 @@ bool PointerHeldElsewhere(QWindow* window) {
         xcb_grab_pointer(connection, 0, id, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
                          XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
         nullptr);
-    const bool held = !reply || reply->status != XCB_GRAB_STATUS_SUCCESS;
+    const bool refused = !reply || reply->status != XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
-    if (!held)
+    if (!refused)
         xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    return held;
+    return refused;
 }
 
 } // namespace plix
