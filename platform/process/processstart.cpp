@@ -2,6 +2,7 @@
 
 #include "compositortitlebars.h"
 #include "drawnfaces.h"
+#include "focusactivation.h"
 #include "sessionbuscheck.h"
 #include "threadshortage.h"
 
@@ -18,6 +19,7 @@ ProcessStart::ProcessStart() {
 
 void ProcessStart::applicationMade() {
     guard_->release();
+    FocusActivation::StopRequestsOnFocusChange();
 }
 
 } // namespace plix
