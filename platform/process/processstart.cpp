@@ -1,5 +1,6 @@
 #include "processstart.h"
 
+#include "clipboardmimedata.h"
 #include "compositortitlebars.h"
 #include "drawnfaces.h"
 #include "focusactivation.h"
@@ -20,6 +21,7 @@ ProcessStart::ProcessStart() {
 void ProcessStart::applicationMade() {
     guard_->release();
     FocusActivation::StopRequestsOnFocusChange();
+    ClipboardMimeData::FreeWhenReplaced();
 }
 
 } // namespace plix

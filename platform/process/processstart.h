@@ -19,8 +19,9 @@ public:
     ProcessStart(const ProcessStart&) = delete;
     ProcessStart& operator=(const ProcessStart&) = delete;
 
-    // The application object is made: Qt's messages go their usual way again, and the platform
-    // plugin asks the compositor for nothing at each change of focus.
+    // The application object is made: Qt's messages go their usual way again; the platform
+    // plugin asks the compositor for nothing at each change of focus, and what the clipboard held
+    // is freed once it is replaced, where Qt would keep both.
     void applicationMade();
 
 private:
