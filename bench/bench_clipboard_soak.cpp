@@ -88,6 +88,8 @@ int main(int argc, char* argv[]) {
         paced.start();
         while (paced.elapsed() < 2)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        // What the event loop would delete by now; processEvents() alone leaves it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (action % every == 0)
             std::printf("%8d %10.1f %10.1f\n", action, ResidentMiB(), HeapMiB());
         std::fflush(stdout);
