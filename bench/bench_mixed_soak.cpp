@@ -48,12 +48,12 @@
 #include <fcntl.h>
 #include <linux/input-event-codes.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -152,6 +152,15 @@ template <class Condition> bool WaitUntil(Condition condition, double millisecon
     return true;
 }
 
+// Whether the program still runs: one that has ended and is not yet reaped is no longer there.
+bool Running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
 // The program's main thread's time on the CPU, in nanoseconds.
 long long CpuNanoseconds(pid_t pid) {
     std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
@@ -163,7 +172,10 @@ long long CpuNanoseconds(pid_t pid) {
 // Until the compositor has taken what was sent and the program's main thread has spent no time
 // on the CPU for a few milliseconds: it has done with what it was sent.
 void Settle(Soak& soak) {
-    soak.seat.sync();
+    if (!soak.seat.sync()) {
+        std::fprintf(stderr, "the compositor has gone\n");
+        std::exit(1);
+    }
     long long before = CpuNanoseconds(soak.pid);
     const double deadline = Now() + 10000;
     while (Now() < deadline) {
@@ -474,7 +486,7 @@ int main(int argc, char* argv[]) {
             }
         Act(soak, kind);
         ++done[kind];
-        if (kill(soak.pid, 0) != 0) {
+        if (!Running(soak.pid)) {
             QFile log(work + QStringLiteral("/program.log"));
             log.open(QIODevice::ReadOnly);
             std::fprintf(stderr, "the program ended at action %d (%s), status %d:\n%s\n", action,
