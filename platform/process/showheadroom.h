@@ -4,10 +4,10 @@ namespace plix {
 
 // Users saw: under an address-space limit just too small for the program (`ulimit -v 100000`
 //   with Qt 6.8 on Debian 13, a debug build), it mostly crashed with a segmentation fault as its
-//   first window was shown, inside QXcbWindow::setWindowIcon, rather than ending with its line:
-//   Qt's platform plugins are built without exceptions, where a refused allocation is not
-//   checked (Q_CHECK_PTR does nothing), and the plugin grows the icon's data into a list whose
-//   memory it never got, then writes through the null.
+//   first window was shown, in a store of libc's called straight from
+//   QXcbWindow::setWindowIcon, rather than ending with its line: Qt's platform plugins are built
+//   without exceptions, where a refused allocation goes unchecked (Q_CHECK_PTR does nothing in
+//   a release build), and the plugin fills the icon's data into memory it did not get.
 // Upstream: none; Qt's modules built without exceptions leave refused allocations unchecked.
 // Gate: an address-space limit in force (RLIMIT_AS), as each window is about to be shown.
 // Delete when: Qt's platform plugins end a process cleanly on a refused allocation.
