@@ -3,10 +3,12 @@
 // memory and the heap in use every so many actions; flat figures after the first thousand mean
 // nothing piles up per action. bench/clipboard_soak.sh runs it under a headless sway.
 // Usage: bench_clipboard_soak copy|copy-fresh|paste ACTIONS EVERY
-//   copy        the program's Copy to Clipboard button;
-//   copy-fresh  a new QMimeData per Copy, handed to the clipboard as the program did before it
-//               reused one where Qt keeps them;
+//   copy        the program's Copy to Clipboard button, with what the program frees of what the
+//               clipboard held once Qt has let it go;
+//   copy-fresh  a new QMimeData per Copy, handed to the clipboard, and nothing freed but what Qt
+//               frees itself;
 //   paste       the clipboard's text read, as a paste into a field or a slider reads it.
+#include "clipboardmimedata.h"
 #include "form1.h"
 #include "processfigures.h"
 #include "program.h"
@@ -50,6 +52,8 @@ int main(int argc, char* argv[]) {
     const int actions = std::atoi(argv[2]);
     const int every = std::atoi(argv[3]);
     plix::ApplyProgramAppearance();
+    if (std::strcmp(mode, "copy") == 0)
+        plix::ClipboardMimeData::FreeWhenReplaced();
     plix::Form1 form;
     form.show();
     if (!RunUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); })) {
@@ -84,6 +88,8 @@ int main(int argc, char* argv[]) {
         paced.start();
         while (paced.elapsed() < 2)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        // What the event loop would delete by now; processEvents() alone leaves it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (action % every == 0)
             std::printf("%8d %10.1f %10.1f\n", action, ResidentMiB(), HeapMiB());
         std::fflush(stdout);

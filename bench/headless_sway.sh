@@ -1,12 +1,13 @@
-# Sourced by the benchmarks that run on Wayland: plix_start_headless_sway WORK starts a headless
-# sway of its own under WORK (as nobody when run as root: sway will not run as root), waits for its
-# sockets and sets the array plix_sway_client to the command prefix that runs a native client of
-# it, with a runtime folder of its own. The caller stops it with plix_stop_headless_sway.
+# Sourced by the benchmarks that run on Wayland: plix_start_headless_sway WORK [CONFIG] starts a
+# headless sway of its own under WORK (as nobody when run as root: sway will not run as root), with
+# the lines CONFIG adds to its configuration, waits for its sockets and sets the array
+# plix_sway_client to the command prefix that runs a native client of it, with a runtime folder of
+# its own. The caller stops it with plix_stop_headless_sway.
 plix_start_headless_sway() {
     local work=$1
     plix_sway_runtime="$work/runtime"
     mkdir -m 0700 "$plix_sway_runtime"
-    printf 'output HEADLESS-1 mode 1280x1024 scale 1\nxwayland disable\n' \
+    printf 'output HEADLESS-1 mode 1280x1024 scale 1\nxwayland disable\n%s\n' "${2:-}" \
         >"$plix_sway_runtime/config"
     local as_compositor=()
     if [ "$(id -u)" -eq 0 ]; then

@@ -15,14 +15,20 @@ inline double Now() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-// The process's resident memory, or -1 when it cannot be read.
-inline long ResidentKiB(pid_t pid) {
+// A figure of the process's /proc status in KiB ("VmRSS", "RssAnon"), or -1 when it cannot be
+// read.
+inline long StatusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ':', 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return -1;
+}
+
+// The process's resident memory, or -1 when it cannot be read.
+inline long ResidentKiB(pid_t pid) {
+    return StatusKiB(pid, "VmRSS");
 }
 
 // This process's resident memory, in MiB.

@@ -1,56 +1,37 @@
 #include "colorhistory.h"
 
 #include <QAction>
-#include <QUndoCommand>
 
 namespace plix {
 
-// One step: the colors before and after it. Pushed once the change is made, so its first redo
-// has nothing to do; the steps of one gesture merge into the first.
-class ColorHistory::Step : public QUndoCommand {
-public:
-    Step(ColorHistory* history, const BodyColors& before, const BodyColors& after, int serial)
-        : history_(history)
-        , before_(before)
-        , after_(after)
-        , serial_(serial) {}
-
-    int id() const override { return serial_ == 0 ? -1 : 1; }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* later = static_cast<const Step*>(other);
-        if (later->serial_ != serial_)
-            return false;
-        after_ = later->after_;
-        // A gesture that ends where it began leaves no step.
-        setObsolete(after_ == before_);
-        return true;
-    }
-    void undo() override { history_->apply(before_); }
-    void redo() override {
-        if (made_)
-            history_->apply(after_);
-        made_ = true;
-    }
-
-private:
-    ColorHistory* history_;
-    BodyColors before_;
-    BodyColors after_;
-    int serial_;
-    bool made_ = false;
-};
-
 ColorHistory::ColorHistory(const BodyColors& start, Apply apply, QObject* parent)
     : QObject(parent)
-    , undo_(stack_.createUndoAction(this))
-    , redo_(stack_.createRedoAction(this))
+    , states_{Pack(start)} // The menus say "Undo" and "Redo" alone: a step has no name of its own.
+    , undo_(new QAction(tr("&Undo"), this))
+    , redo_(new QAction(tr("&Redo"), this))
     , current_(start)
     , apply_(std::move(apply)) {
-    // The menus say "Undo" and "Redo" alone: a step has no name of its own.
-    connect(&stack_, &QUndoStack::undoTextChanged, undo_, [this] { undo_->setText(tr("&Undo")); });
-    connect(&stack_, &QUndoStack::redoTextChanged, redo_, [this] { redo_->setText(tr("&Redo")); });
-    undo_->setText(tr("&Undo"));
-    redo_->setText(tr("&Redo"));
+    connect(undo_, &QAction::triggered, this, &ColorHistory::undo);
+    connect(redo_, &QAction::triggered, this, &ColorHistory::redo);
+    offerSteps();
+}
+
+ColorHistory::Packed ColorHistory::Pack(const BodyColors& colors) {
+    Packed packed{};
+    for (int group = 0; group < kGroupCount; ++group)
+        for (int component = 0; component < kComponentCount; ++component)
+            packed[std::size_t(group * kComponentCount + component)] =
+                std::uint8_t(colors[std::size_t(group)][component]);
+    return packed;
+}
+
+BodyColors ColorHistory::Unpack(const Packed& packed) {
+    BodyColors colors{};
+    for (std::size_t group = 0; group < colors.size(); ++group) {
+        const std::size_t first = group * kComponentCount;
+        colors[group] = {packed[first], packed[first + 1], packed[first + 2]};
+    }
+    return colors;
 }
 
 void ColorHistory::begin(Gesture gesture, int control) {
@@ -69,9 +50,38 @@ void ColorHistory::end(Gesture gesture, int control) {
 void ColorHistory::changed(const BodyColors& now) {
     if (applying_ || now == current_)
         return;
-    const BodyColors before = current_;
     current_ = now;
-    stack_.push(new Step(this, before, now, openSerial_));
+    // A new change drops the steps there were to redo.
+    states_.resize(at_ + 1);
+    if (openSerial_ != 0 && openSerial_ == lastSerial_ && at_ > 0) {
+        // The gesture of the last step goes on: its step ends here now.
+        states_[at_] = Pack(now);
+        // A gesture that ends where it began leaves no step.
+        if (states_[at_] == states_[at_ - 1]) {
+            states_.pop_back();
+            --at_;
+            lastSerial_ = 0;
+        }
+    } else {
+        states_.push_back(Pack(now));
+        ++at_;
+        lastSerial_ = openSerial_;
+    }
+    offerSteps();
+}
+
+void ColorHistory::undo() {
+    if (at_ == 0)
+        return;
+    --at_;
+    apply(Unpack(states_[at_]));
+}
+
+void ColorHistory::redo() {
+    if (at_ + 1 >= states_.size())
+        return;
+    ++at_;
+    apply(Unpack(states_[at_]));
 }
 
 void ColorHistory::apply(const BodyColors& colors) {
@@ -80,7 +90,14 @@ void ColorHistory::apply(const BodyColors& colors) {
     apply_(colors);
     applying_ = false;
     current_ = colors;
+    lastSerial_ = 0;
     begin(Gesture::None);
+    offerSteps();
+}
+
+void ColorHistory::offerSteps() {
+    undo_->setEnabled(at_ > 0);
+    redo_->setEnabled(at_ + 1 < states_.size());
 }
 
 } // namespace plix

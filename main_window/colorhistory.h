@@ -3,9 +3,11 @@
 #include "colorgroup.h"
 
 #include <QObject>
-#include <QUndoStack>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 
@@ -17,6 +19,9 @@ namespace plix {
 // edit of one field, one paste, drop or pick) make one step, however many groups it moves; a
 // change of no gesture is a step of its own. An undo or redo sets all five groups through the
 // window's own way of loading colors, which the history does not record.
+//
+// The history is kept for the whole run, as the five colors after each step, packed: a long
+// session of changes costs a few bytes each, not an object each.
 class ColorHistory : public QObject {
     Q_OBJECT
 
@@ -39,11 +44,22 @@ public:
     QAction* redoAction() const { return redo_; }
 
 private:
-    class Step;
+    // The five colors, each component in a byte.
+    using Packed = std::array<std::uint8_t, kGroupCount * kComponentCount>;
+    static Packed Pack(const BodyColors& colors);
+    static BodyColors Unpack(const Packed& packed);
 
+    void undo();
+    void redo();
     void apply(const BodyColors& colors);
+    void offerSteps();
 
-    QUndoStack stack_;
+    // The colors at the start and after each step; at_ is where the window is, the steps after it
+    // are there to redo.
+    std::vector<Packed> states_;
+    std::size_t at_ = 0;
+    // The gesture the last step came from, which later changes of the same gesture join; 0: none.
+    int lastSerial_ = 0;
     QAction* undo_;
     QAction* redo_;
     BodyColors current_;

@@ -62,11 +62,15 @@ QList<std::pair<QString, QString>> PlatformPlugins() {
     QList<PlatformStartGuard::QtMessage> said;
     for (const HeldMessage& m : gHeld)
         said.append({QString::fromUtf8(m.category), m.text});
-    // The first file with the platform's key is the one Qt's loader took.
+    // Qt loads the first file with the platform's key it finds and no other, and the order it
+    // searches the folders in is its own (Qt 6.4 and 6.8 search QT_QPA_PLATFORM_PLUGIN_PATH
+    // after the others, Qt's later sources first): a copy that does not load is named wherever
+    // it lies, and Diagnosis() tells whether it was the one Qt took.
     const auto loadError = [&plugins](const QString& platform) {
         for (const auto& [key, file] : plugins)
             if (key == platform)
-                return PlatformStartGuard::LoadError(file);
+                if (QString why = PlatformStartGuard::LoadError(file); !why.isEmpty())
+                    return why;
         return QString();
     };
     const QString line = PlatformStartGuard::Diagnosis(
@@ -143,6 +147,7 @@ QString PlatformStartGuard::Diagnosis(const QList<QtMessage>& said, bool request
     QStringList unloadable;
     QStringList refused; // "platform: what it said"
     QStringList before;
+    bool platformSpoke = false;
     for (const QtMessage& m : said) {
         const bool loader = m.category == u"qt.qpa.plugin";
         if (loader && m.text.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
@@ -150,7 +155,10 @@ QString PlatformStartGuard::Diagnosis(const QList<QtMessage>& said, bool request
         } else if (loader &&
                    m.text.startsWith(QLatin1String("Could not load the Qt platform plugin"))) {
             const QString platform = QuotedName(m.text);
-            const QString why = loadError(platform);
+            // A platform that was loaded and then refused to start says why first (xcb: "could
+            // not connect to display"); one whose library did not load never ran. Where copies
+            // of it lie in several folders, that tells which of them Qt took.
+            const QString why = platformSpoke ? QString() : loadError(platform);
             if (!why.isEmpty())
                 unloadable << QStringLiteral("the Qt platform plugin \"%1\" was found but could "
                                              "not be loaded: %2")
@@ -160,10 +168,12 @@ QString PlatformStartGuard::Diagnosis(const QList<QtMessage>& said, bool request
                                (before.isEmpty() ? QStringLiteral("it did not start")
                                                  : before.join(QStringLiteral(", ")));
             before.clear();
+            platformSpoke = false;
         } else if (!loader) {
             // The loader's own hints (Qt 6.5 on names the xcb-cursor library after every xcb
             // failure) are no platform's reason.
             before << m.text.trimmed();
+            platformSpoke = platformSpoke || m.category.startsWith(QLatin1String("qt.qpa."));
         }
     }
     if (!unloadable.isEmpty())

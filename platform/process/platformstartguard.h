@@ -35,8 +35,10 @@ public:
         QString text;
     };
     // The line printed when no platform could be started, from Qt's own messages of the time.
-    // `loadError` gives, for a platform plugin Qt found but could not start, why its library
-    // does not load (empty when it loads: then the platform itself failed to start).
+    // `loadError` gives, for a platform plugin Qt found but could not start, why a copy of its
+    // library does not load (empty when every copy loads). It is named where the platform said
+    // nothing before Qt gave it up, so never ran; where the platform spoke, Qt took a copy that
+    // loads, and the platform itself failed to start.
     static QString Diagnosis(const QList<QtMessage>& said, bool requestedByUser,
                              const QStringList& installed, const QString& display,
                              const QString& waylandDisplay,

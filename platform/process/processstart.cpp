@@ -1,7 +1,9 @@
 #include "processstart.h"
 
+#include "clipboardmimedata.h"
 #include "compositortitlebars.h"
 #include "drawnfaces.h"
+#include "focusactivation.h"
 #include "sessionbuscheck.h"
 #include "threadshortage.h"
 
@@ -18,6 +20,8 @@ ProcessStart::ProcessStart() {
 
 void ProcessStart::applicationMade() {
     guard_->release();
+    FocusActivation::StopRequestsOnFocusChange();
+    ClipboardMimeData::FreeWhenReplaced();
 }
 
 } // namespace plix

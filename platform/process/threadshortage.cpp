@@ -98,9 +98,8 @@ std::terminate_handler gPreviousTerminate = nullptr;
             std::rethrow_exception(thrown);
         } catch (const std::bad_alloc&) {
             // Nothing more is allocated on the way out: no QString, a line of its own.
-            std::fputs("plix-body: the system refused the memory the program needs, so it "
-                       "cannot go on; raise the address-space limit (ulimit -v) or free memory\n",
-                       stderr);
+            std::fputs(ThreadShortage::MemoryExplanation(), stderr);
+            std::fputc('\n', stderr);
             std::fflush(stderr);
             std::_Exit(1);
         } catch (...) {
@@ -121,6 +120,11 @@ bool AddressSpaceLimited() {
 }
 
 } // namespace
+
+const char* ThreadShortage::MemoryExplanation() {
+    return "plix-body: the system refused the memory the program needs, so it cannot go on; "
+           "raise the address-space limit (ulimit -v) or free memory";
+}
 
 const char* ThreadShortage::Explanation() {
     return "plix-body: the system refused a thread the program needs, so it cannot go on; "

@@ -21,6 +21,8 @@ public:
 
     // The line printed for a refused thread, before the reason the system gave.
     static const char* Explanation();
+    // The line printed for refused memory.
+    static const char* MemoryExplanation();
 };
 
 } // namespace plix

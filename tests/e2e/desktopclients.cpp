@@ -7,7 +7,7 @@
 namespace plix::e2e {
 
 void DesktopClients::startProgram(const QProcessEnvironment& environment, const ProgramStart& how) {
-    const QString path = qEnvironmentVariable("PLIX_BODY");
+    const QString path = how.program.isEmpty() ? qEnvironmentVariable("PLIX_BODY") : how.program;
     if (path.isEmpty())
         qFatal("PLIX_BODY must name the program under test");
     program_ = std::make_unique<QProcess>();

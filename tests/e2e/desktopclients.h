@@ -15,6 +15,7 @@ struct ProgramStart {
     quint64 addressSpaceKiB = 0; // a limit of its own on its address space (ulimit -v); 0: none
     bool keepErrors = false;     // what it prints on stderr is kept to be read, not passed on
     QStringList arguments;       // its command line, after its name
+    QString program;             // another copy of the program to start; PLIX_BODY's unless given
 };
 
 // The programs a test runs on its desktop beside itself: the program under test, and other
@@ -29,7 +30,8 @@ public:
     DesktopClients(const DesktopClients&) = delete;
     DesktopClients& operator=(const DesktopClients&) = delete;
 
-    // Starts the built program, the path of which the build passes in PLIX_BODY.
+    // Starts the built program, the path of which the build passes in PLIX_BODY, or the copy of
+    // it HOW names.
     void startProgram(const QProcessEnvironment& environment, const ProgramStart& how);
     QProcess& program();
     bool programRunning() const;

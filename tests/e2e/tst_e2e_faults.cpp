@@ -312,9 +312,10 @@ void TestEndToEndFaults::addressSpaceLimit_data() {
     QTest::addColumn<quint64>("kib");
     QTest::newRow("200,000 KiB") << quint64(200000);
     QTest::newRow("250,000 KiB") << quint64(250000);
+    // Enough for Qt 6.8's threads in a debug build, not for its first window, whose icon Qt's
+    // xcb plugin grows into memory it does not check it got.
+    QTest::newRow("100,000 KiB") << quint64(100000);
     // Too little for the threads that Qt needs to start at all.
-    // (At 100,000 KiB a debug build with Qt 6.8 now gets past its threads and may die inside
-    // Qt's own window-icon code for want of memory.)
     QTest::newRow("95,000 KiB") << quint64(95000);
 }
 

@@ -1,5 +1,14 @@
 // The real program started where it cannot show a window: no display, a display nobody serves,
-// a platform plugin that is not installed. It must say so in one line and end cleanly.
+// a platform plugin that is not installed, or one that does not load wherever Qt finds it. It
+// must say so in one line and end cleanly. Where Qt finds a working copy of the platform plugin
+// before one that does not load, the program starts on the test's own X server and says nothing.
+//
+// Qt loads the first copy of a platform plugin it finds, and no other: in the folders that
+// QT_PLUGIN_PATH names, in its own plugin folder (which a qt.conf beside the program moves), in
+// the program's folder, and in QT_QPA_PLATFORM_PLUGIN_PATH, in that order in Qt 6.4 and 6.8.
+#include "desktopdriver.h"
+#include "programfacts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,6 +25,12 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+
+using plix::e2e::DesktopDriver;
+using plix::e2e::ProgramStart;
+
+using plix::e2e::kMainTitle;
 
 namespace {
 
@@ -65,6 +80,19 @@ QString UnloadablePlugin(const QTemporaryDir& folder) {
     return folder.path();
 }
 
+// A copy of the program in a folder of its own, beside a qt.conf that gives Qt its plugin
+// folder elsewhere, as an installation of the program with Qt beside it does. Gives the copy.
+QString ProgramWithQtPluginsIn(const QTemporaryDir& folder, const QString& plugins) {
+    const QString copy = folder.filePath(QStringLiteral("plix-body"));
+    QFile conf(folder.filePath(QStringLiteral("qt.conf")));
+    if (!QFile::copy(qEnvironmentVariable("PLIX_BODY"), copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+        !conf.open(QIODevice::WriteOnly) ||
+        conf.write("[Paths]\nPlugins=" + QFile::encodeName(plugins) + "\n") < 0)
+        return {};
+    return copy;
+}
+
 } // namespace
 
 class TestEndToEndStart : public QObject {
@@ -72,12 +100,18 @@ class TestEndToEndStart : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { delete plugins_; }
     void noWindowingSystem_data();
     void noWindowingSystem();
+    void startsPastUnloadableCopy_data();
+    void startsPastUnloadableCopy();
 
 private:
-    QTemporaryDir* plugins_ = nullptr;
+    QTemporaryDir unloadable_;       // platforms/ holds an xcb plugin that does not load
+    QTemporaryDir noPlugins_;        // no plugins at all
+    QTemporaryDir besideUnloadable_; // the program, Qt's plugin folder unloadable_
+    QTemporaryDir besideNone_;       // the program, Qt's plugin folder noPlugins_
+    QString programBesideUnloadable_;
+    QString programBesideNone_;
 };
 
 void TestEndToEndStart::initTestCase() {
@@ -89,59 +123,81 @@ void TestEndToEndStart::initTestCase() {
     setrlimit(RLIMIT_CORE, &limit);
     if (limit.rlim_max == 0)
         qInfo("core dumps are off here; the exit status still shows an abort");
+    QVERIFY2(!UnloadablePlugin(unloadable_).isEmpty(),
+             "an unloadable copy of the xcb plugin is made (is patchelf installed?)");
+    programBesideUnloadable_ = ProgramWithQtPluginsIn(besideUnloadable_, unloadable_.path());
+    programBesideNone_ = ProgramWithQtPluginsIn(besideNone_, noPlugins_.path());
+    QVERIFY(!programBesideUnloadable_.isEmpty() && !programBesideNone_.isEmpty());
 }
 
 void TestEndToEndStart::noWindowingSystem_data() {
+    QTest::addColumn<QString>("program");   // a copy of the program beside a qt.conf; empty: it
     QTest::addColumn<QStringList>("set");   // NAME=value
     QTest::addColumn<QStringList>("unset"); // names
     QTest::addColumn<QStringList>("says");  // parts of the one line
     const QStringList noDisplays{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
                                  QStringLiteral("QT_QPA_PLATFORM")};
-    QTest::newRow("DISPLAY unset")
-        << QStringList{} << noDisplays << QStringList{"neither DISPLAY nor WAYLAND_DISPLAY is set"};
+    QTest::newRow("DISPLAY unset") << QString() << QStringList{} << noDisplays
+                                   << QStringList{"neither DISPLAY nor WAYLAND_DISPLAY is set"};
     const QString unserved = UnservedDisplay();
+    const QString cannotConnect =
+        "cannot connect to the display (xcb: could not connect to display " + unserved + ")";
     QTest::newRow("display nobody serves")
-        << QStringList{QStringLiteral("DISPLAY=") + unserved}
+        << QString() << QStringList{QStringLiteral("DISPLAY=") + unserved}
         << QStringList{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}
-        << QStringList{"cannot connect to the display (xcb: could not connect to display " +
-                       unserved + ")"};
+        << QStringList{cannotConnect};
     QTest::newRow("WAYLAND_DISPLAY unserved in a Wayland session")
+        << QString()
         << QStringList{QStringLiteral("WAYLAND_DISPLAY=plix-nobody-serves"),
                        QStringLiteral("XDG_SESSION_TYPE=wayland")}
         << QStringList{QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}
         << QStringList{"cannot connect to the display (wayland: "};
     QTest::newRow("platform plugin missing")
+        << QString()
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=no-such-platform"),
                        QStringLiteral("DISPLAY=") + unserved}
         << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
         << QStringList{"the Qt platform plugin \"no-such-platform\" named by QT_QPA_PLATFORM is "
                        "not installed"};
-    if (!plugins_) {
-        plugins_ = new QTemporaryDir;
-        plugins_->setAutoRemove(true);
-    }
-    const QString unloadable = UnloadablePlugin(*plugins_);
-    if (unloadable.isEmpty())
-        qFatal("could not make an unloadable copy of the xcb plugin (is patchelf installed?)");
-    // The line names the library the dynamic loader could not find, however Qt found the plugin.
+    // The line names the library the dynamic loader could not find, wherever Qt found the copy it
+    // took: here it is the only one, or the first.
+    const QString unloadable = unloadable_.path();
+    const QStringList cannotLoad{"the Qt platform plugin \"xcb\" was found but could not be loaded",
+                                 "libplixmissing.so.1"};
+    const QStringList xcbOnUnserved{QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                                    QStringLiteral("DISPLAY=") + unserved};
+    const QStringList noWayland{QStringLiteral("WAYLAND_DISPLAY")};
     QTest::newRow("plugin that cannot load, in QT_QPA_PLATFORM_PLUGIN_PATH")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"),
-                       QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable +
-                           QStringLiteral("/platforms"),
-                       QStringLiteral("DISPLAY=") + unserved}
-        << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
-        << QStringList{"the Qt platform plugin \"xcb\" was found but could not be loaded",
-                       "libplixmissing.so.1"};
+        << programBesideNone_
+        << xcbOnUnserved + QStringList{QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable +
+                                       QStringLiteral("/platforms")}
+        << noWayland << cannotLoad;
     QTest::newRow("plugin that cannot load, in QT_PLUGIN_PATH")
-        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"),
-                       QStringLiteral("QT_PLUGIN_PATH=") + unloadable,
-                       QStringLiteral("DISPLAY=") + unserved}
-        << QStringList{QStringLiteral("WAYLAND_DISPLAY")}
-        << QStringList{"the Qt platform plugin \"xcb\" was found but could not be loaded",
-                       "libplixmissing.so.1"};
+        << QString() << xcbOnUnserved + QStringList{QStringLiteral("QT_PLUGIN_PATH=") + unloadable}
+        << noWayland << cannotLoad;
+    QTest::newRow("plugin that cannot load, in Qt's own folder")
+        << programBesideUnloadable_ << xcbOnUnserved << noWayland << cannotLoad;
+    QTest::newRow("plugin that cannot load, no platform asked for")
+        << programBesideUnloadable_ << QStringList{QStringLiteral("DISPLAY=") + unserved}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")}
+        << cannotLoad;
+    // Qt took the working copy, and the display is what failed: the copy that does not load is no
+    // part of the story.
+    const QString ownPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QTest::newRow("plugin that cannot load, in QT_QPA_PLATFORM_PLUGIN_PATH after Qt's own")
+        << QString()
+        << xcbOnUnserved + QStringList{QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable +
+                                       QStringLiteral("/platforms")}
+        << noWayland << QStringList{cannotConnect};
+    QTest::newRow("plugin that cannot load, in QT_PLUGIN_PATH after Qt's own")
+        << QString()
+        << xcbOnUnserved +
+               QStringList{QStringLiteral("QT_PLUGIN_PATH=") + ownPlugins + u':' + unloadable}
+        << noWayland << QStringList{cannotConnect};
 }
 
 void TestEndToEndStart::noWindowingSystem() {
+    QFETCH(QString, program);
     QFETCH(QStringList, set);
     QFETCH(QStringList, unset);
     QFETCH(QStringList, says);
@@ -152,22 +208,61 @@ void TestEndToEndStart::noWindowingSystem() {
         environment.remove(name);
     for (const QString& pair : set)
         environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder.path());
-    program.start(qEnvironmentVariable("PLIX_BODY"), {});
-    QVERIFY(program.waitForFinished(20000));
-    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
+    QProcess started;
+    started.setProcessEnvironment(environment);
+    started.setWorkingDirectory(folder.path());
+    started.start(program.isEmpty() ? qEnvironmentVariable("PLIX_BODY") : program, {});
+    QVERIFY(started.waitForFinished(20000));
+    const QString error = QString::fromLocal8Bit(started.readAllStandardError());
+    QCOMPARE(started.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(started.exitCode(), 1);
     const QStringList lines = error.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.size() == 1, qPrintable(error));
     QVERIFY2(lines.first().startsWith(u"plix-body: "), qPrintable(error));
     for (const QString& part : says)
         QVERIFY2(lines.first().contains(part), qPrintable(error));
     QVERIFY2(!error.contains(u"Reinstalling"), qPrintable(error));
-    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QVERIFY(started.readAllStandardOutput().isEmpty());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+void TestEndToEndStart::startsPastUnloadableCopy_data() {
+    QTest::addColumn<QString>("program"); // a copy of the program beside a qt.conf; empty: it
+    QTest::addColumn<QStringList>("set"); // NAME=value
+    const QString unloadable = unloadable_.path();
+    const QString ownPlugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    QTest::newRow("unloadable copy in QT_QPA_PLATFORM_PLUGIN_PATH, a working one in Qt's own")
+        << QString()
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH=") + unloadable +
+                       QStringLiteral("/platforms")};
+    QTest::newRow("unloadable copy in QT_PLUGIN_PATH after a working one")
+        << QString()
+        << QStringList{QStringLiteral("QT_PLUGIN_PATH=") + ownPlugins + u':' + unloadable};
+    QTest::newRow("unloadable copy in Qt's own folder, a working one in QT_PLUGIN_PATH")
+        << programBesideUnloadable_ << QStringList{QStringLiteral("QT_PLUGIN_PATH=") + ownPlugins};
+}
+
+void TestEndToEndStart::startsPastUnloadableCopy() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, set);
+    const std::unique_ptr<DesktopDriver> desktop = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop->start(), "the desktop starts");
+    QProcessEnvironment environment = desktop->clientEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString& pair : set)
+        environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    desktop->startProgramIn(environment, ProgramStart{.keepErrors = true, .program = program});
+    const qint64 window = desktop->waitForWindow(kMainTitle);
+    const auto said = [&] {
+        return QString::fromLocal8Bit(desktop->program().readAllStandardError());
+    };
+    QVERIFY2(window, qPrintable(said()));
+    QVERIFY(desktop->waitForPainted(window));
+    desktop->closeByFrame(window);
+    QVERIFY2(desktop->waitForProgramExit(), "the program ends when its window is closed");
+    QCOMPARE(desktop->program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(desktop->program().exitCode(), 0);
+    QCOMPARE(said(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndStart)

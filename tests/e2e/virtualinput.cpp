@@ -3,10 +3,8 @@
 // itself (sway's "seat - cursor" commands), and wtype's keyboards come and go beside this one:
 // clients keep their keyboard, so no key is lost while a client sets one up. It holds both until
 // its standard input closes, and says "ready" once the compositor has them.
-//
-// The virtual-pointer and virtual-keyboard protocols ship with no Debian package, so their
-// interfaces are declared here; only the requests this program makes must be right, and the
-// opcodes are the protocols'.
+#include "virtualinputprotocols.h"
+
 #include <wayland-client.h>
 
 #include <cstdio>
@@ -16,43 +14,8 @@
 
 namespace {
 
-const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+using namespace plix::virtualinput;
 
-const wl_message kPointerRequests[] = {
-    {"motion", "uff", kNoTypes},   {"motion_absolute", "uuuuu", kNoTypes},
-    {"button", "uuu", kNoTypes},   {"axis", "uuf", kNoTypes},
-    {"frame", "", kNoTypes},       {"axis_source", "u", kNoTypes},
-    {"axis_stop", "uu", kNoTypes}, {"axis_discrete", "uufi", kNoTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_interface kPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9,
-                                        kPointerRequests,          0, nullptr};
-
-const wl_interface* kCreateTypes[] = {&wl_seat_interface, &kPointerInterface};
-const wl_message kManagerRequests[] = {
-    {"create_virtual_pointer", "?on", kCreateTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_interface kManagerInterface = {
-    "zwlr_virtual_pointer_manager_v1", 1, 2, kManagerRequests, 0, nullptr};
-const wl_message kKeyboardRequests[] = {
-    {"keymap", "uhu", kNoTypes},
-    {"key", "uuu", kNoTypes},
-    {"modifiers", "uuuu", kNoTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_interface kKeyboardInterface = {"zwp_virtual_keyboard_v1", 1, 4,
-                                         kKeyboardRequests,         0, nullptr};
-const wl_interface* kCreateKeyboardTypes[] = {&wl_seat_interface, &kKeyboardInterface};
-const wl_message kKeyboardManagerRequests[] = {
-    {"create_virtual_keyboard", "on", kCreateKeyboardTypes},
-};
-const wl_interface kKeyboardManagerInterface = {"zwp_virtual_keyboard_manager_v1", 1, 1,
-                                                kKeyboardManagerRequests,          0, nullptr};
-constexpr uint32_t kCreateVirtualKeyboard = 0;
-constexpr uint32_t kKeymap = 0;
-constexpr uint32_t kKeyboardDestroy = 3;
-constexpr uint32_t kXkbKeymapFormat = 1;
 // A keyboard must come with a keymap; this one has a single key, which is never pressed.
 constexpr char kKeymapText[] = "xkb_keymap {\n"
                                "xkb_keycodes \"plix\" { minimum = 8; maximum = 255; <K1> = 9; };\n"
@@ -60,10 +23,6 @@ constexpr char kKeymapText[] = "xkb_keymap {\n"
                                "xkb_compat \"plix\" { include \"complete\" };\n"
                                "xkb_symbols \"plix\" { key <K1> { [ a ] }; };\n"
                                "};\n";
-
-constexpr uint32_t kCreateVirtualPointer = 0;
-constexpr uint32_t kPointerDestroy = 8;
-constexpr uint32_t kManagerDestroy = 1;
 
 struct Globals {
     wl_seat* seat = nullptr;

@@ -1,7 +1,5 @@
 #include "clipboard.h"
 
-#include "clipboardmimedata.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -18,7 +16,7 @@ void ReplaceClipboardText(const QString& text) {
     // the clipboard over in one step: emptied first, the clipboard would have no owner for a
     // moment, and a clipboard manager (xclipboard, and those that restore their copy when the
     // clipboard empties) would take it back with its old text, ahead of the program.
-    QMimeData* data = ClipboardMimeData::ForNextCopy();
+    auto* data = new QMimeData;
     data->setText(text);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

@@ -2,6 +2,7 @@
 
 #include "platformwindow.h"
 #include "programfont.h"
+#include "showheadroom.h"
 #include "twips.h"
 #include "windowicon.h"
 
@@ -58,6 +59,12 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
     // Given before the first show, the focus lands there as soon as the window is active.
     if (firstFocus)
         firstFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void FixedWindow::setVisible(bool visible) {
+    if (visible && !isVisible())
+        ShowHeadroom::Ensure();
+    QWidget::setVisible(visible);
 }
 
 void FixedWindow::changeEvent(QEvent* event) {

@@ -40,6 +40,9 @@ public:
         return found;
     }
 
+    // Shown only where the program has the memory to show it (see ShowHeadroom).
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 };
