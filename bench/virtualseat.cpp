@@ -27,27 +27,6 @@ constexpr char kKeymapText[] = "xkb_keymap {\n"
 
 constexpr uint32_t kShift = 1, kControl = 4;
 
-struct Globals {
-    wl_seat* seat = nullptr;
-    wl_proxy* pointerManager = nullptr;
-    wl_proxy* keyboardManager = nullptr;
-};
-
-void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
-        globals->seat =
-            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    else if (std::strcmp(interface, kManagerInterface.name) == 0)
-        globals->pointerManager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
-    else if (std::strcmp(interface, kKeyboardManagerInterface.name) == 0)
-        globals->keyboardManager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kKeyboardManagerInterface, 1));
-}
-void GlobalRemoved(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {Global, GlobalRemoved};
-
 // Key names as xdotool spells them, to evdev codes, with whether Shift makes the character.
 struct KeyCode {
     uint32_t code;

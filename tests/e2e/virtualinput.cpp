@@ -24,27 +24,6 @@ constexpr char kKeymapText[] = "xkb_keymap {\n"
                                "xkb_symbols \"plix\" { key <K1> { [ a ] }; };\n"
                                "};\n";
 
-struct Globals {
-    wl_seat* seat = nullptr;
-    wl_proxy* manager = nullptr;
-    wl_proxy* keyboardManager = nullptr;
-};
-
-void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
-        globals->seat =
-            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    else if (std::strcmp(interface, kManagerInterface.name) == 0)
-        globals->manager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
-    else if (std::strcmp(interface, kKeyboardManagerInterface.name) == 0)
-        globals->keyboardManager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kKeyboardManagerInterface, 1));
-}
-void GlobalRemoved(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {Global, GlobalRemoved};
-
 } // namespace
 
 int main() {
@@ -57,12 +36,12 @@ int main() {
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &globals);
     wl_display_roundtrip(display);
-    if (!globals.seat || !globals.manager || !globals.keyboardManager) {
+    if (!globals.seat || !globals.pointerManager || !globals.keyboardManager) {
         std::fprintf(stderr,
                      "the compositor offers no seat, or no virtual pointers and keyboards\n");
         return 1;
     }
-    wl_proxy* pointer = wl_proxy_marshal_flags(globals.manager, kCreateVirtualPointer,
+    wl_proxy* pointer = wl_proxy_marshal_flags(globals.pointerManager, kCreateVirtualPointer,
                                                &kPointerInterface, 1, 0, globals.seat, nullptr);
     wl_proxy* keyboard = wl_proxy_marshal_flags(globals.keyboardManager, kCreateVirtualKeyboard,
                                                 &kKeyboardInterface, 1, 0, globals.seat, nullptr);
@@ -85,7 +64,8 @@ int main() {
     wl_proxy_destroy(globals.keyboardManager);
     close(keymap);
     wl_proxy_marshal_flags(pointer, kPointerDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
-    wl_proxy_marshal_flags(globals.manager, kManagerDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    wl_proxy_marshal_flags(globals.pointerManager, kManagerDestroy, nullptr, 1,
+                           WL_MARSHAL_FLAG_DESTROY);
     wl_seat_destroy(globals.seat);
     wl_registry_destroy(registry);
     wl_display_roundtrip(display);

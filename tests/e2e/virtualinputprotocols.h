@@ -6,6 +6,7 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace plix::virtualinput {
 
@@ -59,5 +60,28 @@ constexpr uint32_t kKeyboardDestroy = 3;
 // Keyboard manager requests.
 constexpr uint32_t kCreateVirtualKeyboard = 0;
 constexpr uint32_t kXkbKeymapFormat = 1;
+
+// What a helper binds of the compositor's globals: the seat and the two managers.
+struct Globals {
+    wl_seat* seat = nullptr;
+    wl_proxy* pointerManager = nullptr;
+    wl_proxy* keyboardManager = nullptr;
+};
+
+inline void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
+                   uint32_t) {
+    auto* globals = static_cast<Globals*>(data);
+    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
+        globals->seat =
+            static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    else if (std::strcmp(interface, kManagerInterface.name) == 0)
+        globals->pointerManager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kManagerInterface, 1));
+    else if (std::strcmp(interface, kKeyboardManagerInterface.name) == 0)
+        globals->keyboardManager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &kKeyboardManagerInterface, 1));
+}
+inline void GlobalRemoved(void*, wl_registry*, uint32_t) {}
+inline const wl_registry_listener kRegistryListener = {Global, GlobalRemoved};
 
 } // namespace plix::virtualinput
