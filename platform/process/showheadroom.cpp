@@ -2,6 +2,7 @@
 
 #include "threadshortage.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,13 +16,20 @@ long ShowHeadroom::LeftKiB() {
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return -1;
     // The kernel holds the whole of the process's mappings against the limit, as statm's first
-    // figure counts them. Read without allocating: there may be nothing to allocate with.
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    unsigned long pages = 0;
-    const bool read = statm && std::fscanf(statm, "%lu", &pages) == 1;
-    if (statm)
-        std::fclose(statm);
-    if (!read)
+    // figure counts them. Read without allocating (no stdio stream, whose buffer is allocated):
+    // there may be nothing to allocate with.
+    const int statm = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm < 0)
+        return -1;
+    char text[64];
+    const ssize_t size = ::read(statm, text, sizeof text - 1);
+    ::close(statm);
+    if (size <= 0)
+        return -1;
+    text[size] = '\0';
+    char* end = nullptr;
+    const unsigned long pages = std::strtoul(text, &end, 10);
+    if (end == text)
         return -1;
     const unsigned long used = pages * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE));
     return used >= limit.rlim_cur ? 0 : long((limit.rlim_cur - used) / 1024);
