@@ -185,8 +185,5 @@ void DesktopDriver::ungrabPointer() {
 int DesktopDriver::picksStarted() const {
     cannot("pick through a desktop portal");
 }
-bool DesktopDriver::waitForPicksStarted(int) {
-    cannot("pick through a desktop portal");
-}
 
 } // namespace plix::e2e

@@ -206,9 +206,8 @@ public:
     // one holds it, and lets it go again.
     virtual bool grabPointer();
     virtual void ungrabPointer();
-    // PortalPicks: how many picks have reached the portal, and waiting until that many have.
+    // PortalPicks: how many picks have reached the portal.
     virtual int picksStarted() const;
-    virtual bool waitForPicksStarted(int count);
 
 protected:
     // Stops whatever the test started on the desktop; a back-end whose desktop goes away with it

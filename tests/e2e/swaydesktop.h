@@ -77,7 +77,6 @@ public:
         return portal_ && portal_->waitForPickUnderway(milliseconds);
     }
     int picksStarted() const override { return portal_ ? portal_->picksStarted() : 0; }
-    bool waitForPicksStarted(int count) override { return portal_ && portal_->waitForPicks(count); }
 
 private:
     struct Window {

@@ -260,7 +260,7 @@ void TestEndToEndPick::waitingPickLeavesWindowWorking() {
         return;
     prepare();
     pressPickOnText();
-    QVERIFY2(desktop_->waitForPicksStarted(1), "a pick gets under way");
+    QVERIFY2(desktop_->waitForPickUnderway(), "a pick gets under way");
     desktop_->click(main_, at(FieldAt(2, 0)));
     desktop_->key(QStringLiteral("ctrl+a"));
     desktop_->type(QStringLiteral("200"));
