@@ -1,7 +1,7 @@
-#include "form1.h"
-#include "processend.h"
-#include "processstart.h"
-#include "program.h"
+#include "main_window/form1.h"
+#include "platform/process/processend.h"
+#include "platform/process/processstart.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 

@@ -8,10 +8,10 @@
 //   copy-fresh  a new QMimeData per Copy, handed to the clipboard, and nothing freed but what Qt
 //               frees itself;
 //   paste       the clipboard's text read, as a paste into a field or a slider reads it.
-#include "clipboardmimedata.h"
-#include "form1.h"
+#include "main_window/form1.h"
+#include "platform/wayland/clipboardmimedata.h"
 #include "processfigures.h"
-#include "program.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QClipboard>

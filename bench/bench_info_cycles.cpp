@@ -5,9 +5,9 @@
 // on a real display (bench/info_cycles.sh starts an Xvfb, bench/info_cycles_sway.sh a headless
 // sway), where the window icons are handed to the display server.
 // Usage: bench_info_cycles [CYCLES]   (default 1000)
-#include "form1.h"
+#include "main_window/form1.h"
 #include "processfigures.h"
-#include "program.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QPushButton>

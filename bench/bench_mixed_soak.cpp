@@ -30,10 +30,10 @@
 // nothing piles up per action; bench/mixed_soak.sh runs it.
 // Usage: bench_mixed_soak PROGRAM PROBE WORK ACTIONS EVERY SEED [KIND,KIND...]
 //   PROBE is the heap probe library, WORK a folder of the driver's own.
-#include "form1layout.h"
-#include "formbuilder.h"
-#include "groupcontrols.h"
+#include "main_window/form1layout.h"
+#include "main_window/groupcontrols.h"
 #include "processfigures.h"
+#include "toolkit/window/formbuilder.h"
 #include "virtualseat.h"
 
 #include <QCoreApplication>

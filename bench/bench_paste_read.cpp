@@ -3,7 +3,7 @@
 // and the conversion of the pasted text to UTF-8 that comes before either. Each figure is the
 // median of PLIX_ROUNDS rounds (15 unless given), with the fastest round after it: on a machine
 // shared with other work the fastest is the steadier figure.
-#include "pastedcolors.h"
+#include "model/pastedcolors.h"
 
 #include <QString>
 

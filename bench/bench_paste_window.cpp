@@ -4,8 +4,8 @@
 // timed; on the offscreen platform unless QT_QPA_PLATFORM says otherwise. The source uses only
 // what the window has always had, so it builds against earlier versions of the program too.
 // Each figure is the fastest of PLIX_ROUNDS rounds (9 unless given), in ms.
-#include "form1.h"
-#include "program.h"
+#include "main_window/form1.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QClipboard>

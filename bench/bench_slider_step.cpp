@@ -5,9 +5,9 @@
 // program starts it (ThreadShortage::Prepare(): one thread); the program's style fills the
 // sliders' grooves in strips that Qt fills on the painting thread, so the two rows should agree.
 // Later releases paint on a pool of their own, which both rows leave as it is.
-#include "form1.h"
-#include "program.h"
-#include "vslider.h"
+#include "main_window/form1.h"
+#include "toolkit/controls/vslider.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

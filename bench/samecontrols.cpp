@@ -1,10 +1,10 @@
 // The main window's 47 controls as stock Qt widgets at the same places, in the same style and
 // fonts, with no icons and no logic: what the program's start-up is measured against.
-#include "form1layout.h"
-#include "line.h"
-#include "program.h"
-#include "programstyle.h"
-#include "twips.h"
+#include "main_window/form1layout.h"
+#include "toolkit/appearance/programstyle.h"
+#include "toolkit/controls/line.h"
+#include "toolkit/program.h"
+#include "toolkit/window/twips.h"
 
 #include <QApplication>
 #include <QFrame>

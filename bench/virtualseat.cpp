@@ -1,6 +1,6 @@
 #include "virtualseat.h"
 
-#include "virtualinputprotocols.h"
+#include "tests/e2e/virtualinputprotocols.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "form2.h"
 
-#include "colorlabel.h"
-#include "pushbutton.h"
-#include "resourceimage.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/pushbutton.h"
+#include "toolkit/window/resourceimage.h"
 
 #include <QImage>
 #include <QPixmap>

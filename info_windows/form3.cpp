@@ -1,6 +1,6 @@
 #include "form3.h"
 
-#include "pushbutton.h"
+#include "toolkit/controls/pushbutton.h"
 
 namespace plix {
 

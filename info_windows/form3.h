@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixedwindow.h"
+#include "toolkit/window/fixedwindow.h"
 
 #include <vector>
 

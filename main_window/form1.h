@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colorgroup.h"
-#include "fixedwindow.h"
-#include "screencolorpicker.h"
+#include "model/colorgroup.h"
+#include "platform/screencolorpicker.h"
+#include "toolkit/window/fixedwindow.h"
 
 #include <QPointer>
 #include <QVariant>

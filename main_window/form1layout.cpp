@@ -1,9 +1,9 @@
 #include "form1layout.h"
 
-#include "colorgroup.h"
-#include "componenttext.h"
 #include "groupcontrols.h"
-#include "modeltext.h"
+#include "model/colorgroup.h"
+#include "model/componenttext.h"
+#include "toolkit/controls/modeltext.h"
 
 #include <QHash>
 

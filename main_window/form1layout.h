@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fixedwindow.h"
-#include "formbuilder.h"
+#include "toolkit/window/fixedwindow.h"
+#include "toolkit/window/formbuilder.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorgroup.h"
+#include "model/colorgroup.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "pastedcolors.h"
-#include "blanks.h"
+#include "html/blanks.h"
 
-#include "attributevalue.h"
-#include "htmlbody.h"
+#include "html/attributevalue.h"
+#include "html/htmlbody.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "stylesheetcolors.h"
 
-#include "blanks.h"
+#include "html/blanks.h"
 #include "pastedcolors.h"
 
 #include <string>

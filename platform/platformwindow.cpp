@@ -1,8 +1,8 @@
 #include "platformwindow.h"
 
-#include "decorationtitle.h"
-#include "destroyedwindowwatch.h"
-#include "framesyncedclose.h"
+#include "platform/wayland/decorationtitle.h"
+#include "platform/wayland/framesyncedclose.h"
+#include "platform/x11/destroyedwindowwatch.h"
 
 namespace plix {
 

@@ -1,7 +1,7 @@
 #include "screencolorpicker.h"
 
-#include "portalcolorpicker.h"
-#include "x11colorpicker.h"
+#include "platform/portal/portalcolorpicker.h"
+#include "platform/x11/x11colorpicker.h"
 
 #include <QGuiApplication>
 

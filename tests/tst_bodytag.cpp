@@ -1,6 +1,6 @@
-#include "bodytag.h"
-#include "colorgroup.h"
-#include "pastedcolors.h"
+#include "model/bodytag.h"
+#include "model/colorgroup.h"
+#include "model/pastedcolors.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The title Qt's own Wayland title bar is given: plain to Qt's rich-text check, and drawn exactly
 // as the true title is.
-#include "decorationtitle.h"
+#include "platform/wayland/decorationtitle.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,18 +1,18 @@
 // The windows under desktops the program does not control: a platform theme with a dark
 // scheme, a theme that sets a large font, and a machine whose only fonts are DejaVu. Which one
 // is chosen by PLIX_DESKTOP before the application object exists, as a user's session would.
-#include "colorlabel.h"
-#include "desktopenvironment.h"
-#include "form1.h"
-#include "form1layout.h"
-#include "form2.h"
-#include "form3.h"
-#include "numberfield.h"
-#include "program.h"
-#include "programfont.h"
-#include "pushbutton.h"
-#include "textfit.h"
-#include "windowlook.h"
+#include "info_windows/form2.h"
+#include "info_windows/form3.h"
+#include "main_window/form1.h"
+#include "main_window/form1layout.h"
+#include "tests/support/desktopenvironment.h"
+#include "tests/support/textfit.h"
+#include "tests/support/windowlook.h"
+#include "toolkit/appearance/programfont.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/numberfield.h"
+#include "toolkit/controls/pushbutton.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QFontDatabase>

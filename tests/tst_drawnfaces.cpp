@@ -2,8 +2,8 @@
 // runs this program twice more, under one font fixture: once as the program starts (the faces
 // limited) and once as Qt starts on its own, and compares what Qt offers, which faces the
 // program's fonts resolve to, and the pixels of text drawn with them.
-#include "drawnfaces.h"
-#include "programfont.h"
+#include "platform/fonts/drawnfaces.h"
+#include "toolkit/appearance/programfont.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
-#include "bodytag.h"
-#include "form1fixture.h"
-#include "program.h"
-#include "sliderdriver.h"
+#include "model/bodytag.h"
+#include "tests/support/form1fixture.h"
+#include "tests/support/sliderdriver.h"
+#include "toolkit/program.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

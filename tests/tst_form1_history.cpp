@@ -1,11 +1,11 @@
 // Undo and redo of the main window, Copy as CSS and the nearest color that reads, driven as a
 // person drives them: the pointer, the keys and the clipboard.
-#include "bodytag.h"
-#include "contextmenu.h"
-#include "contrast.h"
-#include "form1fixture.h"
-#include "program.h"
-#include "sliderdriver.h"
+#include "model/bodytag.h"
+#include "model/contrast.h"
+#include "tests/support/contextmenu.h"
+#include "tests/support/form1fixture.h"
+#include "tests/support/sliderdriver.h"
+#include "toolkit/program.h"
 
 #include <QAction>
 #include <QClipboard>

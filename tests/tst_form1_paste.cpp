@@ -1,8 +1,8 @@
 // Colors loaded by pasting a color or a page's body tag into the main window, and what the
 // preview labels say of how well the colors read.
-#include "bodytag.h"
-#include "form1fixture.h"
-#include "program.h"
+#include "model/bodytag.h"
+#include "tests/support/form1fixture.h"
+#include "toolkit/program.h"
 
 #include <QAccessible>
 #include <QClipboard>

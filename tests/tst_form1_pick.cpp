@@ -1,11 +1,11 @@
 // Pick From Screen on the main window with a picker the test answers for the desktop: where it
 // is offered, which group the picked color lands in, and that a pick is one step to undo.
-#include "bodytag.h"
-#include "colors.h"
-#include "contextmenu.h"
-#include "form1fixture.h"
-#include "program.h"
-#include "screencolorpicker.h"
+#include "model/bodytag.h"
+#include "platform/screencolorpicker.h"
+#include "tests/support/contextmenu.h"
+#include "tests/support/form1fixture.h"
+#include "toolkit/controls/colors.h"
+#include "toolkit/program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Thousands of random user actions on the main window; after every one the window must still
 // tell the truth about its colors.
-#include "bodytag.h"
-#include "form1fixture.h"
-#include "program.h"
-#include "sliderdriver.h"
+#include "model/bodytag.h"
+#include "tests/support/form1fixture.h"
+#include "tests/support/sliderdriver.h"
+#include "toolkit/program.h"
 
 #include <QClipboard>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
-#include "colorlabel.h"
-#include "form1fixture.h"
-#include "form2.h"
-#include "form3.h"
-#include "program.h"
+#include "info_windows/form2.h"
+#include "info_windows/form3.h"
+#include "tests/support/form1fixture.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/program.h"
 
 #include <QAccessible>
 #include <QFile>

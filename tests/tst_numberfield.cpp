@@ -1,5 +1,5 @@
-#include "numberfield.h"
-#include "program.h"
+#include "toolkit/controls/numberfield.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,10 +3,10 @@
 // Chromium computes for the same page (its body's background and text, a link's color, and its
 // reading of each color attribute); a row the program refuses on purpose says what the browser
 // reads instead.
-#include "contrast.h"
-#include "htmlbody.h"
+#include "html/htmlbody.h"
+#include "model/contrast.h"
+#include "model/pastedcolors.h"
 #include "nearthresholdpairs.h"
-#include "pastedcolors.h"
 
 #include <QTest>
 

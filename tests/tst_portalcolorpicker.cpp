@@ -1,7 +1,7 @@
 // The desktop portal's side of picking, played by a portal of the test's own on the test's
 // session bus: the request path the program listens on, the answer it reads, and the cases
 // where no color comes.
-#include "portalcolorpicker.h"
+#include "platform/portal/portalcolorpicker.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

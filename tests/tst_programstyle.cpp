@@ -1,6 +1,6 @@
 // The program's style draws its scroll bars' grooves in strips with some releases of Qt (so
 // that no fill goes to Qt's painting threads); every pixel must be the one Fusion draws.
-#include "programstyle.h"
+#include "toolkit/appearance/programstyle.h"
 
 #include <QApplication>
 #include <QImage>

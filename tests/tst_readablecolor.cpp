@@ -1,5 +1,5 @@
-#include "contrast.h"
-#include "readablecolor.h"
+#include "model/contrast.h"
+#include "model/readablecolor.h"
 
 #include <QTest>
 

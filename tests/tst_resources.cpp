@@ -1,6 +1,6 @@
 // The committed icons and logo are what the resource generator draws, byte for byte, so a change
 // to the drawing code shows up as a change to the files the program ships.
-#include "resourceimage.h"
+#include "toolkit/window/resourceimage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "bodycss.h"
-#include "stylesheetcolors.h"
+#include "model/bodycss.h"
+#include "model/stylesheetcolors.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // one thread at most, and ends with one line rather than a core dump when the system refuses it
 // memory. Each row runs this program again as a child that does one thing, with the program's
 // preparation or without it.
-#include "threadshortage.h"
+#include "platform/process/threadshortage.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "program.h"
-#include "sliderdriver.h"
-#include "vslider.h"
+#include "tests/support/sliderdriver.h"
+#include "toolkit/controls/vslider.h"
+#include "toolkit/program.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "program.h"
 
-#include "framesyncedclose.h"
-#include "programfont.h"
-#include "programstyle.h"
+#include "platform/wayland/framesyncedclose.h"
+#include "toolkit/appearance/programfont.h"
+#include "toolkit/appearance/programstyle.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "processend.h"
 
-#include "teardownlimit.h"
+#include "platform/wayland/teardownlimit.h"
 
 namespace plix {
 

@@ -1,9 +1,9 @@
 #include "processstart.h"
 
-#include "clipboardmimedata.h"
-#include "compositortitlebars.h"
-#include "drawnfaces.h"
-#include "focusactivation.h"
+#include "platform/fonts/drawnfaces.h"
+#include "platform/wayland/clipboardmimedata.h"
+#include "platform/wayland/compositortitlebars.h"
+#include "platform/wayland/focusactivation.h"
 #include "sessionbuscheck.h"
 #include "threadshortage.h"
 

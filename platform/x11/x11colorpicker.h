@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screencolorpicker.h"
+#include "platform/screencolorpicker.h"
 
 #include <QPointF>
 

@@ -1,8 +1,8 @@
 #include "layoutplaces.h"
 
-#include "form1layout.h"
-#include "form2.h"
-#include "form3.h"
+#include "info_windows/form2.h"
+#include "info_windows/form3.h"
+#include "main_window/form1layout.h"
 
 namespace plix::e2e {
 

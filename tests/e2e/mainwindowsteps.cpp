@@ -2,8 +2,8 @@
 
 #include "desktopdriver.h"
 #include "e2etools.h"
-#include "groupcontrols.h"
 #include "layoutplaces.h"
+#include "main_window/groupcontrols.h"
 
 #include <QTest>
 

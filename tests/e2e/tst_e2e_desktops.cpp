@@ -4,13 +4,13 @@
 // PLIX_E2E_DESKTOP chooses. Each window is looked at from outside, and compared with the same
 // window drawn where the program could not limit fontconfig to the faces it draws with.
 #include "desktopdriver.h"
-#include "desktopenvironment.h"
 #include "e2etools.h"
-#include "form1layout.h"
-#include "form2.h"
-#include "form3.h"
+#include "info_windows/form2.h"
+#include "info_windows/form3.h"
+#include "main_window/form1layout.h"
 #include "programfacts.h"
-#include "windowlook.h"
+#include "tests/support/desktopenvironment.h"
+#include "tests/support/windowlook.h"
 
 #include <QDir>
 #include <QTest>

@@ -5,12 +5,12 @@
 // Qt's EGL set up and every installed face. What a person does with it, on every desktop, is in
 // tst_e2e_scenarios.
 #include "desktopdriver.h"
-#include "desktopenvironment.h"
 #include "e2etools.h"
 #include "layoutplaces.h"
 #include "mainwindowsteps.h"
 #include "programfacts.h"
 #include "qttitlebar.h"
+#include "tests/support/desktopenvironment.h"
 
 #include <QLibraryInfo>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "form1fixture.h"
 
-#include "colors.h"
-#include "modeltext.h"
-#include "program.h"
+#include "toolkit/controls/colors.h"
+#include "toolkit/controls/modeltext.h"
+#include "toolkit/program.h"
 
 #include <QClipboard>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "colorgroup.h"
-#include "colorlabel.h"
-#include "form1.h"
-#include "groupcontrols.h"
-#include "numberfield.h"
-#include "pushbutton.h"
-#include "vslider.h"
+#include "main_window/form1.h"
+#include "main_window/groupcontrols.h"
+#include "model/colorgroup.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/numberfield.h"
+#include "toolkit/controls/pushbutton.h"
+#include "toolkit/controls/vslider.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "textfit.h"
 
-#include "colorlabel.h"
-#include "numberfield.h"
-#include "pushbutton.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/numberfield.h"
+#include "toolkit/controls/pushbutton.h"
 
 #include <QGroupBox>
 #include <QStyle>

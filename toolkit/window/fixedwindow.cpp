@@ -1,8 +1,8 @@
 #include "fixedwindow.h"
 
-#include "platformwindow.h"
-#include "programfont.h"
-#include "showheadroom.h"
+#include "platform/platformwindow.h"
+#include "platform/process/showheadroom.h"
+#include "toolkit/appearance/programfont.h"
 #include "twips.h"
 #include "windowicon.h"
 

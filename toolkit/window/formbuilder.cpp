@@ -1,12 +1,12 @@
 #include "formbuilder.h"
 
-#include "colorlabel.h"
-#include "colors.h"
-#include "line.h"
-#include "numberfield.h"
-#include "pushbutton.h"
+#include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/colors.h"
+#include "toolkit/controls/line.h"
+#include "toolkit/controls/numberfield.h"
+#include "toolkit/controls/pushbutton.h"
+#include "toolkit/controls/vslider.h"
 #include "twips.h"
-#include "vslider.h"
 
 #include <QGroupBox>
 

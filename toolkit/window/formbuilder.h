@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colorgroup.h"
-#include "programfont.h"
+#include "model/colorgroup.h"
+#include "toolkit/appearance/programfont.h"
 
 #include <QFont>
 #include <QString>
