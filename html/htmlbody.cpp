@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_set>
+#include <utility>
 
 namespace plix {
 
@@ -95,6 +97,7 @@ HtmlBody::Openings HtmlBody::FindOpenings(std::string_view page) {
     };
     const char* const text = page.data();
     const std::size_t size = page.size();
+    std::size_t firstTreeTag = std::string_view::npos;
     for (const char* found = text;
          (found = static_cast<const char*>(std::memchr(found, '<', size - (found - text))));
          ++found) {
@@ -107,31 +110,74 @@ HtmlBody::Openings HtmlBody::FindOpenings(std::string_view page) {
                 openings.lastBody = at;
             break;
         case 's':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "svg");
+            if (firstTreeTag == std::string_view::npos && opens(at, "svg"))
+                firstTreeTag = at;
             break;
         case 'm':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "math");
+            if (firstTreeTag == std::string_view::npos && opens(at, "math"))
+                firstTreeTag = at;
             break;
         case 't':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "template");
+            if (firstTreeTag == std::string_view::npos && opens(at, "template"))
+                firstTreeTag = at;
             break;
         case 'f':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "frameset");
+            if (firstTreeTag == std::string_view::npos && opens(at, "frameset"))
+                firstTreeTag = at;
             break;
         default:
             break;
         }
     }
+    // Such a tag after the last body tag's opening comes after everything that decides what
+    // the body gets.
+    openings.treeBuilderNeeded =
+        openings.lastBody != std::string_view::npos && firstTreeTag < openings.lastBody;
     return openings;
 }
 
+struct HtmlBody::Gathered {
+    std::vector<ElementAttribute> attributes;
+    std::unordered_set<std::string> names;
+
+    // A later attribute of a name the body has, from the same tag or another, is dropped.
+    void Add(const std::vector<std::pair<std::string_view, std::string_view>>& tag) {
+        for (const auto& [raw, value] : tag) {
+            std::string name;
+            for (char c : raw) {
+                if (c == '\0')
+                    name += "\xEF\xBF\xBD";
+                else
+                    name += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            if (names.insert(name).second)
+                attributes.push_back({std::move(name), DecodedAttributeValue(value)});
+        }
+    }
+};
+
 BodyAttributes HtmlBody::Read(std::string_view page, Reading reading) {
+    return ReadPage(page, reading, nullptr);
+}
+
+std::optional<std::vector<ElementAttribute>> HtmlBody::EveryBodyAttribute(std::string_view page,
+                                                                          Reading reading) {
+    Gathered every;
+    if (!ReadPage(page, reading, &every).fromTag)
+        return std::nullopt;
+    return std::move(every.attributes);
+}
+
+BodyAttributes HtmlBody::ReadPage(std::string_view page, Reading reading, Gathered* every) {
     const Openings openings = FindOpenings(page);
     if (openings.lastBody == std::string_view::npos)
         return {};
     if (reading == Reading::Quickest && !openings.treeBuilderNeeded)
-        return ReadTokens(page, openings.lastBody);
+        return ReadTokens(page, openings.lastBody, every);
     HtmlBody builder(page);
+    builder.every_ = every;
+    if (every)
+        builder.tokenizer_.KeepEveryBodyAttribute();
     // Past the last place a body tag could stand, nothing can change what the body gets.
     while (!builder.finished_ && builder.tokenizer_.Position() <= openings.lastBody) {
         const HtmlToken& token =
@@ -143,8 +189,10 @@ BodyAttributes HtmlBody::Read(std::string_view page, Reading reading) {
     return builder.body_;
 }
 
-BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody) {
+BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody, Gathered* every) {
     HtmlTokenizer tokenizer(page, nullptr);
+    if (every)
+        tokenizer.KeepEveryBodyAttribute();
     BodyAttributes body;
     while (tokenizer.Position() <= lastBody) {
         const HtmlToken& token = tokenizer.Next(false, false);
@@ -154,8 +202,11 @@ BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody)
             continue;
         switch (token.name) {
         case T::Body:
-            if (Merge(body, token))
+            if (every)
+                every->Add(tokenizer.EveryBodyAttribute());
+            else if (Merge(body, token))
                 return body;
+            body.fromTag = true;
             break;
         case T::Title:
         case T::Textarea:
@@ -435,6 +486,11 @@ bool HtmlBody::Merge(BodyAttributes& body, const HtmlToken& token) {
 }
 
 void HtmlBody::MergeIntoBody(const HtmlToken& token) {
+    if (every_) {
+        body_.fromTag = true;
+        every_->Add(tokenizer_.EveryBodyAttribute());
+        return;
+    }
     // Later tags can add nothing the body does not hold already.
     if (Merge(body_, token))
         finished_ = true;

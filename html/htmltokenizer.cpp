@@ -243,6 +243,8 @@ bool HtmlTokenizer::ReadTag(HtmlToken::Kind kind) {
     keep_ = kind == HtmlToken::Kind::StartTag &&
             (token_.name == TagName::Body || token_.name == TagName::Font ||
              token_.name == TagName::AnnotationXml || token_.name == TagName::Input);
+    if (keepEvery_ && keep_ && token_.name == TagName::Body)
+        every_.clear();
     return ReadAttributes();
 }
 
@@ -329,6 +331,8 @@ bool HtmlTokenizer::ReadAttributes() {
 }
 
 void HtmlTokenizer::KeepAttribute(std::string_view name, std::string_view value) {
+    if (keepEvery_ && token_.name == TagName::Body)
+        every_.emplace_back(name, value);
     for (std::size_t i = 0; i < kAttributeNames.size(); ++i) {
         if (EqualsFolded(name, kAttributeNames[i])) {
             if (!(token_.present & (1u << i))) {

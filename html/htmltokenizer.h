@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plix {
 
@@ -73,6 +75,15 @@ public:
     // How far the text has been read.
     std::size_t Position() const { return pos_; }
 
+    // From now on every attribute of each body start tag is kept, not only those the tree
+    // builder reads: for the reader's own tests, which compare all the body gets.
+    void KeepEveryBodyAttribute() { keepEvery_ = true; }
+    // The last body start tag's attributes, in the order written, names and values as they
+    // stand in the page, a later one of a name already given included.
+    const std::vector<std::pair<std::string_view, std::string_view>>& EveryBodyAttribute() const {
+        return every_;
+    }
+
 private:
     void Start(HtmlToken::Kind kind);
     const HtmlToken& EndOfText();
@@ -98,6 +109,8 @@ private:
     Content content_ = Content::Markup;
     TagName lastStartTag_{};
     HtmlToken token_;
+    bool keepEvery_ = false;
+    std::vector<std::pair<std::string_view, std::string_view>> every_;
 };
 
 } // namespace plix
