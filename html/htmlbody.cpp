@@ -35,8 +35,70 @@ bool IsEnd(const HtmlToken& token, const TagSet& names) {
     return token.kind == Kind::EndTag && names.Has(token.name);
 }
 
-bool HasNonBlank(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return !IsBlank(c); });
+// How many characters of the text just past an "&" a reference to a blank takes ("&#32;",
+// "&#x9;", "&Tab;", "&NewLine;" ...), or 0 where it is no such reference.
+std::size_t BlankReferenceLength(std::string_view text) {
+    for (std::string_view name : {"Tab;", "NewLine;"})
+        if (text.starts_with(name))
+            return name.size();
+    if (text.empty() || text[0] != '#')
+        return 0;
+    std::size_t at = 1;
+    const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
+    at += hex;
+    const std::size_t digits = at;
+    std::uint32_t value = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            digit = (c | 0x20) - 'a' + 10;
+        if (digit < 0)
+            break;
+        value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit),
+                                        0x110000);
+    }
+    if (at == digits)
+        return 0;
+    if (at < text.size() && text[at] == ';')
+        ++at;
+    // The standard keeps a reference to a carriage return as one.
+    const bool blank =
+        value == ' ' || value == '\t' || value == '\n' || value == '\f' || value == '\r';
+    return blank ? at : 0;
+}
+
+// Whether a text token holds a character other than a blank, as the tree builder gets its
+// characters: with character references decoded (outside CDATA), and a NUL counting only where
+// NULS is true. The body and foreign content ignore a NUL, or read it as nothing that bars a
+// frameset; the modes before the body read it as any other character.
+bool HoldsNonBlank(const HtmlToken& token, bool nuls) {
+    const std::string_view text = token.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsBlank(c) || (c == '\0' && !nuls))
+            continue;
+        if (c == '&' && !token.cdata) {
+            if (const std::size_t length = BlankReferenceLength(text.substr(i + 1))) {
+                i += length;
+                continue;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// Text before the body, in a column group and after it moves the mode on.
+bool HasNonBlank(const HtmlToken& token) {
+    return HoldsNonBlank(token, true);
+}
+
+// Text in the body, a table or foreign content bars a frameset from taking the page.
+bool BarsFrameset(const HtmlToken& token) {
+    return HoldsNonBlank(token, false);
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
@@ -325,14 +387,14 @@ HtmlBody::Step HtmlBody::InMode(Mode mode, const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::Initial(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     mode_ = Mode::BeforeHtml;
     return Step::Reprocess;
 }
 
 HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (IsStart(token, T::Html)) {
         Insert(T::Html);
@@ -347,7 +409,7 @@ HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::BeforeHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (IsStart(token, T::Html))
         return InBody(token);
@@ -371,7 +433,7 @@ void HtmlBody::InsertRawText(TagName name, HtmlTokenizer::Content content) {
 }
 
 HtmlBody::Step HtmlBody::InHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (token.kind == Kind::StartTag) {
         switch (token.name) {
@@ -434,7 +496,7 @@ void HtmlBody::CloseTemplate() {
 }
 
 HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (IsStart(token, kHeadStartTags)) {
         // Read as in the head, the head put back on the stack for it.
@@ -505,7 +567,7 @@ void HtmlBody::EnterFrameset() {
 HtmlBody::Step HtmlBody::InBody(const HtmlToken& token) {
     switch (token.kind) {
     case Kind::Text:
-        if (framesetOk_ && HasNonBlank(token.text))
+        if (framesetOk_ && BarsFrameset(token))
             framesetOk_ = false;
         return Step::Done;
     case Kind::StartTag:
@@ -967,7 +1029,7 @@ HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
         PopUntilCurrentIsOneOf(stack_, kTableContext);
     };
     if (token.kind == Kind::Text) {
-        if (HasNonBlank(token.text))
+        if (BarsFrameset(token))
             framesetOk_ = false; // foster-parented, as in the body
         return Step::Done;
     }
@@ -1070,7 +1132,7 @@ HtmlBody::Step HtmlBody::InCaption(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::InColumnGroup(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (IsStart(token, T::Html))
         return InBody(token);
@@ -1233,7 +1295,7 @@ HtmlBody::Step HtmlBody::InTemplate(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return InBody(token);
     if (IsStart(token, T::Html))
         return InBody(token);
@@ -1248,7 +1310,7 @@ HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::AfterAfterBody(const HtmlToken& token) {
-    if ((token.kind == Kind::Text && !HasNonBlank(token.text)) || IsStart(token, T::Html))
+    if ((token.kind == Kind::Text && !HasNonBlank(token)) || IsStart(token, T::Html))
         return InBody(token);
     if (token.kind == Kind::EndOfText)
         return Step::Done;
@@ -1258,7 +1320,7 @@ HtmlBody::Step HtmlBody::AfterAfterBody(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::ForeignContent(const HtmlToken& token) {
     if (token.kind == Kind::Text) {
-        if (HasNonBlank(token.text))
+        if (BarsFrameset(token))
             framesetOk_ = false;
         return Step::Done;
     }

@@ -111,6 +111,7 @@ void HtmlTokenizer::Start(HtmlToken::Kind kind) {
     token_.text = {};
     token_.name = {};
     token_.selfClosing = false;
+    token_.cdata = false;
     token_.present = 0;
 }
 
@@ -197,6 +198,7 @@ const HtmlToken& HtmlTokenizer::Next(bool inForeignContent, bool textWanted) {
                 const std::size_t begin = after + 8;
                 const std::size_t close = page_.find("]]>", begin);
                 Text(begin, close == npos ? size : close);
+                token_.cdata = true;
                 pos_ = close == npos ? size : close + 3;
                 if (!textWanted)
                     continue;

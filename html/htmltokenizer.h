@@ -36,6 +36,8 @@ struct HtmlToken {
     Kind kind = Kind::EndOfText;
     // Text: the characters as they stand in the page.
     std::string_view text;
+    // Text of a CDATA section, whose character references are no references.
+    bool cdata = false;
     TagName name{};
     bool selfClosing = false;
 

@@ -56,6 +56,12 @@ private slots:
     void hostileText();
     void everyPrefixOfAPage();
     void tagInsideALargePage();
+    void treeTagsAfterTheLastBodyTag_data();
+    void treeTagsAfterTheLastBodyTag();
+    void everyAttribute_data();
+    void everyAttribute();
+    void framesetAfterBlankText_data();
+    void framesetAfterBlankText();
 
 private:
     void addPageColumns();
@@ -586,6 +592,119 @@ void TestHtmlBody::tagInsideALargePage() {
              QStringLiteral(R"(bgcolor="#102030" vlink="#405060")"));
     QCOMPARE(Describe(HtmlBody::EveryBodyAttribute(filler + filler + " <p>")),
              QStringLiteral("none"));
+}
+
+// An svg, math, template or frameset after the last body tag's opening changes nothing the body
+// gets: such pages are read from their tokens alone, and the tree builder must agree.
+void TestHtmlBody::treeTagsAfterTheLastBodyTag_data() {
+    addPageColumns();
+    QTest::newRow("svg icon in the body")
+        << QByteArrayLiteral(
+               R"(<html><head><title>x</title></head><body bgcolor="#A00001"><p>icon <svg><circle r=1 /></svg></p></body></html>)")
+        << R"(bgcolor="#A00001")";
+    QTest::newRow("math in the body")
+        << QByteArrayLiteral(R"(<body text="#A00002"><math><mi>x</mi></math>)")
+        << R"(text="#A00002")";
+    QTest::newRow("template in the body")
+        << QByteArrayLiteral(R"(<body link="#A00003"><template><p>t</p></template>)")
+        << R"(link="#A00003")";
+    QTest::newRow("frameset after the body tag is dropped")
+        << QByteArrayLiteral(R"(<body vlink="#A00004"><frameset><frame></frameset>)")
+        << R"(vlink="#A00004")";
+    QTest::newRow("all four after two body tags")
+        << QByteArrayLiteral(
+               R"(<p>x</p><body bgcolor=#A00005><div></div><body text=#A00006><svg></svg><math></math><template></template><frameset>)")
+        << R"(bgcolor="#A00005" text="#A00006")";
+    QTest::newRow("svg in the last body tag's own value")
+        << QByteArrayLiteral(R"(<body title="<svg>" bgcolor="#A00007">)")
+        << R"(title="<svg>" bgcolor="#A00007")";
+    QTest::newRow("svg just before the last body tag")
+        << QByteArrayLiteral(R"(<body text=#A00008><svg><body bgcolor=#A00009></svg><math>)")
+        << R"(text="#A00008" bgcolor="#A00009")";
+}
+
+void TestHtmlBody::treeTagsAfterTheLastBodyTag() {
+    comparePage();
+}
+
+// Every attribute the body element gets, not only the colors, as Chromium's document.body has
+// them.
+void TestHtmlBody::everyAttribute_data() {
+    addPageColumns();
+    QTest::newRow("every attribute of one tag")
+        << QByteArrayLiteral(
+               R"x(<body class="page" id=top onload="go()" data-x=1 hidden bgcolor=#010203>)x")
+        << R"x(class="page" id="top" onload="go()" data-x="1" hidden="" bgcolor="#010203")x";
+    QTest::newRow("names in lower case, the first of a name kept")
+        << QByteArrayLiteral(R"(<BODY Class=a CLASS=b Data-Y=c>)") << R"(class="a" data-y="c")";
+    QTest::newRow("a later body tag adds the names the body lacks")
+        << QByteArrayLiteral(R"(<body class=a><p><body class=b id=c>)") << R"(class="a" id="c")";
+    QTest::newRow("named and numeric references")
+        << QByteArrayLiteral(R"(<body title="&amp;&lt;&copy;&#x41;&#66;&NotNestedLessLess;">)")
+        << "title=\"&<\u00A9AB\u2AA1\u0338\"";
+    QTest::newRow("an old reference without its semicolon")
+        << QByteArrayLiteral(R"(<body title="&copy 2024 &ampx">)") << "title=\"\u00A9 2024 &ampx\"";
+    QTest::newRow("an old reference before = or a letter stays as written")
+        << QByteArrayLiteral(R"(<body data-u="?a=1&copy=2&notit;" data-v=&not;x>)")
+        << "data-u=\"?a=1&copy=2&notit;\" data-v=\"\u00ACx\"";
+    QTest::newRow("an unknown reference")
+        << QByteArrayLiteral(R"(<body title="&nosuch; &#xZ; &#">)")
+        << R"(title="&nosuch; &#xZ; &#")";
+    QTest::newRow("a body tag in a template adds nothing")
+        << QByteArrayLiteral(R"(<body id=a><template><body class=b></template>)") << R"(id="a")";
+    QTest::newRow("a body tag in svg leaves it and adds")
+        << QByteArrayLiteral(R"(<body id=a><svg><body class=b>)") << R"(id="a" class="b")";
+    QTest::newRow("a body tag in a frameset page")
+        << QByteArrayLiteral(R"(<frameset><body id=a>)") << "none";
+    QTest::newRow("a body tag with none") << QByteArrayLiteral(R"(<body><body>)") << "";
+}
+
+void TestHtmlBody::everyAttribute() {
+    comparePage();
+}
+
+// Until the body holds text, a frameset takes the page and the body goes with its attributes.
+// Text of blanks alone leaves the frameset its chance: blanks written as character references
+// too, and NULs, which the body and foreign content pass over.
+void TestHtmlBody::framesetAfterBlankText_data() {
+    addPageColumns();
+    QTest::newRow("a NUL before a frameset")
+        << QByteArrayLiteral("\0<frameset></frameset><body bgcolor=\"#B00001\">") << "none";
+    QTest::newRow("a NUL in a div before a frameset")
+        << QByteArrayLiteral("<div>\0</div><frameset><body bgcolor=#B00002>") << "none";
+    QTest::newRow("a NUL in svg before a frameset")
+        << QByteArrayLiteral("<svg>\0 </svg><frameset><body bgcolor=#B00003>") << "none";
+    QTest::newRow("a NUL in math before a frameset")
+        << QByteArrayLiteral("<math>\0</math><frameset><body bgcolor=#B00004>") << "none";
+    QTest::newRow("a NUL and a letter before a frameset")
+        << QByteArrayLiteral("\0x<frameset><body bgcolor=#B00005>") << R"(bgcolor="#B00005")";
+    QTest::newRow("a space reference before a frameset")
+        << QByteArrayLiteral("&#32;<frameset><body bgcolor=#B00006>") << "none";
+    QTest::newRow("blank references in a div before a frameset")
+        << QByteArrayLiteral("<div>&#x9;&#10;&Tab;&NewLine;&#x0C;&#X20;&#0032</div><frameset><body "
+                             "bgcolor=#B00007>")
+        << "none";
+    QTest::newRow("a blank reference in svg before a frameset")
+        << QByteArrayLiteral("<svg>&#x20;</svg><frameset><body bgcolor=#B00008>") << "none";
+    QTest::newRow("a no-break space reference before a frameset")
+        << QByteArrayLiteral("&nbsp;<frameset><body bgcolor=#B00009>") << R"(bgcolor="#B00009")";
+    QTest::newRow("a carriage return reference before a frameset")
+        << QByteArrayLiteral("&#13;<frameset><body bgcolor=#B0000E>") << "none";
+    // "&#0;" gives U+FFFD, which is text to the standard; Chromium lets the frameset take the
+    // page here.
+    QTest::newRow("a NUL reference before a frameset")
+        << QByteArrayLiteral("&#0;<frameset><body bgcolor=#B0000A>") << R"(bgcolor="#B0000A")";
+    QTest::newRow("a tab reference without its semicolon before a frameset")
+        << QByteArrayLiteral("&Tab<frameset><body bgcolor=#B0000B>") << R"(bgcolor="#B0000B")";
+    QTest::newRow("a space reference in CDATA before a frameset")
+        << QByteArrayLiteral("<svg><![CDATA[&#32;]]></svg><frameset><body bgcolor=#B0000C>")
+        << R"(bgcolor="#B0000C")";
+    QTest::newRow("a blank in CDATA before a frameset")
+        << QByteArrayLiteral("<svg><![CDATA[ ]]></svg><frameset><body bgcolor=#B0000D>") << "none";
+}
+
+void TestHtmlBody::framesetAfterBlankText() {
+    comparePage();
 }
 
 QTEST_GUILESS_MAIN(TestHtmlBody)
