@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <utility>
 
@@ -85,17 +86,14 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
                     [this, group](const QVariant& reading) { LoadPasted(group, reading); });
             connect(slider, &VSlider::pasteTaken, this,
                     [this, group](const QVariant& reading) { LoadPasted(group, reading); });
-            slider->installEventFilter(this);
-            field->installEventFilter(this);
         }
     }
-    history_ = new ColorHistory(
-        CurrentBodyColors(), [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
-    AddCommands();
-    connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
-    connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
-    connect(picker_.get(), &ScreenColorPicker::cancelled, this, [this] { pickingGroup_ = -1; });
-    OfferPicking();
+    startColors_ = CurrentBodyColors();
+    // Every key and every context menu passes a control of the window or the window itself
+    // first, so that the commands are there before the key is matched or the menu is made.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     connect(control<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
             &Form1::CopyClick);
@@ -130,7 +128,7 @@ Rgb Form1::GroupColor(int group) const {
 
 void Form1::SliderScroll(int group, int component) {
     RunPreview(group);
-    history_->changed(CurrentBodyColors());
+    history().changed(CurrentBodyColors());
     const int value = sliders_[group][component]->value();
     // Writing the field raises its change event, which assigns the same value back: a no-op.
     // Text the field already holds is left alone, caret and selection included.
@@ -178,7 +176,7 @@ void Form1::ShowContrastNotes() {
 void Form1::LoadPasted(int group, const QVariant& reading) {
     const PastedColors pasted = reading.value<PastedColors>();
     // However many groups it loads, a paste is one step to undo.
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     if (pasted.kind == PastedColors::Kind::OneColor) {
         LoadGroupColor(group, pasted.color);
     } else {
@@ -236,6 +234,29 @@ void Form1::CopyClick() {
 
 void Form1::CopyCssClick() {
     ReplaceClipboardText(QString::fromStdString(BuildBodyCss(CurrentBodyColors())));
+}
+
+void Form1::SetUpCommands() {
+    if (history_)
+        return;
+    history_ = new ColorHistory(
+        startColors_, [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
+    // On Wayland the desktop's picker asks the portal whether it picks; the answer comes later,
+    // and until then the entries say that they wait for it.
+    if (!picker_)
+        picker_ = ScreenColorPicker::ForThisDesktop();
+    AddCommands();
+    connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
+    connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
+    connect(picker_.get(), &ScreenColorPicker::cancelled, this, [this] { pickingGroup_ = -1; });
+    OfferPicking();
+}
+
+// Every change of a color passes the history, so it is made before the first change, with the
+// colors the window opened with.
+ColorHistory& Form1::history() {
+    SetUpCommands();
+    return *history_;
 }
 
 // The commands every control of the window reaches by its keys, and its controls' menus: undo and
@@ -320,7 +341,7 @@ void Form1::MoveToReadableColor(int group) {
     const std::optional<Rgb> nearest = NearestReadableColor(GroupColor(group), GroupColor(0), text);
     if (!nearest)
         return;
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     LoadGroupColor(group, *nearest);
     history_->end(ColorHistory::Gesture::Load);
 }
@@ -356,7 +377,7 @@ void Form1::LoadPicked(const QColor& color) {
     if (group < 0 || !color.isValid())
         return;
     const QColor rgb = color.toRgb();
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     LoadGroupColor(group, {static_cast<Component>(rgb.red()), static_cast<Component>(rgb.green()),
                            static_cast<Component>(rgb.blue())});
     history_->end(ColorHistory::Gesture::Load);
@@ -379,21 +400,45 @@ void Form1::OfferPicking() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     using Gesture = ColorHistory::Gesture;
+    const QEvent::Type type = event->type();
+    if (!history_) {
+        if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+            type == QEvent::ContextMenu) {
+            SetUpCommands();
+        } else if (type == QEvent::Paint && !commandsPlanned_) {
+            // Posted while the first frame is painted, so run once it is out.
+            commandsPlanned_ = true;
+            QTimer::singleShot(0, this, &Form1::SetUpCommands);
+        }
+    }
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return FixedWindow::eventFilter(watched, event);
+    }
     for (int group = 0; group < kGroupCount; ++group) {
         for (int component = 0; component < kComponentCount; ++component) {
             const int number = ControlNumber(group, component);
             if (watched == sliders_[group][component]) {
-                switch (event->type()) {
+                switch (type) {
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick:
-                    history_->begin(Gesture::Pointer, number);
+                    history().begin(Gesture::Pointer, number);
                     break;
                 case QEvent::MouseButtonRelease:
-                    history_->end(Gesture::Pointer, number);
+                    if (history_)
+                        history_->end(Gesture::Pointer, number);
                     break;
                 case QEvent::KeyPress:
                 case QEvent::Wheel:
-                    history_->begin(Gesture::Keys, number);
+                    history().begin(Gesture::Keys, number);
                     break;
                 default:
                     break;
@@ -401,9 +446,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
             if (watched == fields_[group][component]) {
-                if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
-                    history_->begin(Gesture::Field, number);
-                else if (event->type() == QEvent::FocusOut)
+                if (type == QEvent::KeyPress || type == QEvent::InputMethod)
+                    history().begin(Gesture::Field, number);
+                else if (type == QEvent::FocusOut && history_)
                     history_->end(Gesture::Field, number);
                 return false;
             }

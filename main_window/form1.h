@@ -28,16 +28,17 @@ class Form1 : public FixedWindow {
     Q_OBJECT
 
 public:
-    // The picker takes colors off the screen for Pick From Screen: the desktop's own unless
-    // another is given.
-    explicit Form1(std::unique_ptr<ScreenColorPicker> picker = ScreenColorPicker::ForThisDesktop());
+    // The picker takes colors off the screen for Pick From Screen: the desktop's own, made with
+    // the commands, unless another is given.
+    explicit Form1(std::unique_ptr<ScreenColorPicker> picker = nullptr);
     ~Form1() override;
 
     // The five colors as the sliders hold them, in tag order.
     BodyColors CurrentBodyColors() const;
 
 protected:
-    // Tells the history which gesture each change of a slider or field belongs to.
+    // Tells the history which gesture each change of a slider or field belongs to, and sets up
+    // the commands after the first frame or at the first key or menu, whichever comes first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,6 +59,11 @@ private:
     void LoadGroupColor(int group, const Rgb& color);
     void LoadBodyColors(const BodyColors& colors);
 
+    // The undo history, the picker and the commands with their keys and menu entries: none of
+    // them is needed to draw the window, so they are made once it has been drawn, or as soon as
+    // anything uses them. Done once; a later call does nothing.
+    void SetUpCommands();
+    ColorHistory& history();
     void AddCommands();
     void CopyCssClick();
     // The group of the control that has the focus, where it is one of a group's.
@@ -88,6 +94,9 @@ private:
     QList<QAction*> backgroundPickActions_;
     std::unique_ptr<ScreenColorPicker> picker_;
     int pickingGroup_ = -1;
+    // The colors the window opened with, where the history starts.
+    BodyColors startColors_{};
+    bool commandsPlanned_ = false;
     ColorHistory* history_ = nullptr;
     QPointer<Form3> help_;
     QPointer<Form2> about_;
