@@ -157,6 +157,10 @@ int main(int argc, char* argv[]) {
                 });
             }
             RunFor(delay(random));
+            if (!menu) {
+                --cycle; // dismissed by the compositor meanwhile: this one did not count
+                continue;
+            }
             closing.start();
             QTest::keyClick(menu, Qt::Key_Escape);
             if (!RunUntil([] { return !QApplication::activePopupWidget(); }))
@@ -205,5 +209,8 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("done: %d cycles, %d closes at the limit\n", cycles, slow);
-    return 0;
+    std::fflush(stdout);
+    // Ends as the program does once its last window has gone, without Qt's teardown of its
+    // Wayland connection, which the program limits on its own and which is not soaked here.
+    std::_Exit(0);
 }
