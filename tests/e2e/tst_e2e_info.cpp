@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -58,6 +59,8 @@ private slots:
     void destroyedFromOutside();
     void destroyedThenMainClosedInARow_data();
     void destroyedThenMainClosedInARow();
+    void quickClosesBesideBusyCores_data();
+    void quickClosesBesideBusyCores();
 
 private:
     qint64 open(QPoint button, const QString& title, int slot = 0) {
@@ -301,6 +304,69 @@ void TestEndToEndInfo::destroyedThenMainClosedInARow() {
         QVERIFY2(desktop_->waitForProgramExit(),
                  qPrintable(QStringLiteral("the program ends in round %1").arg(round)));
         QCOMPARE(desktop_->program().exitCode(), 0);
+    }
+}
+
+void TestEndToEndInfo::quickClosesBesideBusyCores_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("byFrame"); // else Return on OK, which has the focus
+    QTest::newRow("Help, by its frame") << kHelpButton << kHelpTitle << true;
+    QTest::newRow("Help, Return") << kHelpButton << kHelpTitle << false;
+    QTest::newRow("About, by its frame") << kAboutButton << kAboutTitle << true;
+    QTest::newRow("About, Return") << kAboutButton << kAboutTitle << false;
+}
+
+// Opened and closed again as soon as it is there, many times, beside a busy loop per core, with
+// Qt's warnings fatal: on Wayland a close that meets the window's frame callback half answered
+// makes Qt warn of a locked mutex destroyed, then abort or freeze. The program runs on and its
+// main window still takes the next click every time.
+void TestEndToEndInfo::quickClosesBesideBusyCores() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(bool, byFrame);
+    constexpr int kCycles = 50;
+    // The program init() started ends first: its warnings are not fatal.
+    desktop_->closeByFrame(main_);
+    QVERIFY(desktop_->waitForProgramExit());
+    QProcessEnvironment fatal;
+    fatal.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    desktop_->startProgram(fatal);
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY(main_);
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    desktop_->focus(main_);
+    std::vector<std::unique_ptr<QProcess>> busy;
+    const auto stopBusy = qScopeGuard([&] {
+        for (auto& loop : busy) {
+            loop->kill();
+            loop->waitForFinished(2000);
+        }
+    });
+    for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+        busy.push_back(std::make_unique<QProcess>());
+        busy.back()->start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(busy.back()->waitForStarted(5000));
+    }
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        desktop_->click(main_, button);
+        const qint64 window = desktop_->waitForWindow(title);
+        QVERIFY2(window, qPrintable(QStringLiteral("it opens in cycle %1").arg(cycle)));
+        if (byFrame) {
+            desktop_->closeByFrame(window);
+        } else {
+            QVERIFY(desktop_->waitForFocus(window));
+            desktop_->key(QStringLiteral("Return"));
+        }
+        QVERIFY2(WaitUntil([&] { return !isOpen(title) || !desktop_->programRunning(); }),
+                 qPrintable(QStringLiteral("it closes in cycle %1").arg(cycle)));
+        QVERIFY2(desktop_->programRunning(),
+                 qPrintable(QStringLiteral("the program runs on after cycle %1: %2")
+                                .arg(cycle)
+                                .arg(QString::fromLocal8Bit(
+                                    desktop_->program().readAllStandardError().right(300)))));
+        desktop_->focus(main_);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "numberfield.h"
 
 #include "clipboard.h"
+#include "platform/wayland/framesyncedclose.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -226,6 +227,7 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     // A disabled entry of the window's says there why.
     menu->setToolTipsVisible(true);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    FrameSyncedClose::Install(menu);
     menu->popup(event->globalPos());
 }
 
