@@ -72,11 +72,8 @@ private:
 void TestEndToEndInfo::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
-    desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY(main_);
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndInfo::opensAtItsPlace_data() {
@@ -285,11 +282,10 @@ void TestEndToEndInfo::destroyedThenMainClosedInARow() {
     }
     for (int round = 1; round <= rounds; ++round) {
         if (round > 1) {
-            desktop_->startProgram();
-            main_ = desktop_->waitForWindow(kMainTitle);
-            QVERIFY(main_);
-            QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-            desktop_->focus(main_);
+            main_ = desktop_->startProgram();
+            QVERIFY2(
+                main_,
+                qPrintable(QStringLiteral("the main window takes input in round %1").arg(round)));
         }
         for (int time = 0; time < 2; ++time) {
             const qint64 help = open(kHelpButton, kHelpTitle);
