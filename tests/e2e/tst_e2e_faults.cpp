@@ -255,7 +255,7 @@ void TestEndToEndFaults::silentSessionBus() {
     QVERIFY(bus.listening());
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    desktop_->startProgram(extra, {.keepErrors = true});
+    desktop_->launchProgram(extra, {.keepErrors = true});
     QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen within 3 s");
     QVERIFY(!QTest::currentTestFailed());
     // A program that ends here fails the row: the bus is no reason to end.
@@ -289,8 +289,8 @@ void TestEndToEndFaults::copyBesideAClipboardManager() {
     QVERIFY2(desktop_->startClipboardManager(), "the clipboard manager runs");
     // Which the manager takes over and keeps.
     desktop_->setClipboardText(QStringLiteral("copied earlier"));
-    desktop_->startProgram();
-    QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen");
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
     desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
     QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }),
              qPrintable(desktop_->clipboardText()));
@@ -302,8 +302,8 @@ void TestEndToEndFaults::copyBesideAClipboardManager() {
 // Qt's own option names the first window, also where Qt draws its title bar.
 void TestEndToEndFaults::qtOptionNamesTheFirstWindow() {
     const QString title = QStringLiteral("Site <colors> & more");
-    desktop_->startProgram({}, {.arguments = {QStringLiteral("-qwindowtitle"), title}});
-    main_ = desktop_->waitForWindow(title);
+    main_ = desktop_->startProgram(
+        {}, {.arguments = {QStringLiteral("-qwindowtitle"), title}, .title = title});
     QVERIFY2(main_, "the main window carries the title given");
     QCOMPARE(desktop_->title(main_), title);
 }
@@ -324,7 +324,7 @@ void TestEndToEndFaults::addressSpaceLimit() {
     QSKIP("AddressSanitizer reserves far more address space than any of these limits");
 #endif
     QFETCH(quint64, kib);
-    desktop_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
+    desktop_->launchProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
     if (windowOrPromptEnd(QStringLiteral("the system refused")))
         mainPathWorksOrEnds(QStringLiteral("the system refused"));
 }
@@ -344,10 +344,8 @@ void TestEndToEndFaults::dropFromAnotherProgram() {
     QFETCH(QString, text);
     QFETCH(bool, taken);
     QFETCH(QString, tag);
-    desktop_->startProgram({}, {});
-    QVERIFY(WaitUntil([&] { return findMain(); }, 10000));
-    QVERIFY(desktop_->waitForPainted(main_));
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
     QProcess* source = startOther(qEnvironmentVariable("PLIX_DRAG_SOURCE"), {text});
     QVERIFY(source->waitForStarted(5000));
     Output said(*source);

@@ -75,11 +75,8 @@ private:
 void TestEndToEndInfo::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
-    desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY(main_);
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndInfo::opensAtItsPlace_data() {
@@ -259,40 +256,40 @@ void TestEndToEndInfo::destroyedFromOutside() {
 
 void TestEndToEndInfo::destroyedThenMainClosedInARow_data() {
     QTest::addColumn<int>("rounds");
-    QTest::addColumn<int>("busyLoops");
-    QTest::newRow("20 rounds") << 20 << 0;
-    // A busy machine, where the window's destruction and the main window's close reach the
-    // program in either order.
-    QTest::newRow("20 rounds beside busy loops") << 20 << 3;
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("20 rounds") << 20 << false;
+    // A machine with every core busy, where the window's destruction and the main window's
+    // close reach the program in either order.
+    QTest::newRow("20 rounds beside a busy loop per core") << 20 << true;
 }
 
 // Help opened, destroyed from outside, opened again and destroyed, then the main window closed
 // through its frame: the program ends, every time.
 void TestEndToEndInfo::destroyedThenMainClosedInARow() {
     QFETCH(int, rounds);
-    QFETCH(int, busyLoops);
+    QFETCH(bool, busy);
     if (!desktop_->can(Capability::DestroyWindows))
         QSKIP("This desktop destroys no window from outside");
-    std::vector<std::unique_ptr<QProcess>> busy;
-    const auto stopBusy = qScopeGuard([&] {
-        for (auto& loop : busy) {
+    // Each loop ended by its PID, with the case.
+    std::vector<std::unique_ptr<QProcess>> loops;
+    const auto stopLoops = qScopeGuard([&] {
+        for (auto& loop : loops) {
             loop->kill();
             loop->waitForFinished(2000);
         }
     });
-    for (int i = 0; i < busyLoops; ++i) {
-        busy.push_back(std::make_unique<QProcess>());
-        busy.back()->start(QStringLiteral("sh"),
-                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
-        QVERIFY(busy.back()->waitForStarted(5000));
+    for (int i = 0; busy && i < QThread::idealThreadCount(); ++i) {
+        loops.push_back(std::make_unique<QProcess>());
+        loops.back()->start(QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(loops.back()->waitForStarted(5000));
     }
     for (int round = 1; round <= rounds; ++round) {
         if (round > 1) {
-            desktop_->startProgram();
-            main_ = desktop_->waitForWindow(kMainTitle);
-            QVERIFY(main_);
-            QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-            desktop_->focus(main_);
+            main_ = desktop_->startProgram();
+            QVERIFY2(
+                main_,
+                qPrintable(QStringLiteral("the main window takes input in round %1").arg(round)));
         }
         for (int time = 0; time < 2; ++time) {
             const qint64 help = open(kHelpButton, kHelpTitle);
