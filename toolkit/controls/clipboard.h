@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QString>
 
+class QMimeData;
+
 namespace plix {
 
 // Replaces whatever the system clipboard held, in every format, with the text as plain text.
@@ -12,5 +14,9 @@ void ReplaceClipboardText(const QString& text);
 // for the text. An owner that does not answer costs one of Qt's waits, not one for each format
 // Qt tries: the text is asked for only where the owner has named a text format.
 QString ReadClipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
+
+// The same for a drag's or a drop's data: QMimeData::text() asks the source for two formats in
+// turn, each with a wait of its own where the source does not answer.
+QString ReadMimeText(const QMimeData* data);
 
 } // namespace plix
