@@ -15,7 +15,7 @@ ProcessStart::ProcessStart() {
     SessionBusCheck::Run();
     ThreadShortage::Prepare();
     CompositorTitleBars::Prepare();
-    DrawnFaces::Apply();
+    DrawnFaces::Apply(TitleBarFace::ExpectedFamilies());
     guard_.emplace();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace plix {
 
 // Users saw: on GNOME's Wayland with Qt 6.8, the title in the title bar that Qt draws in
@@ -16,7 +19,12 @@ namespace plix {
 // There it lets the family fontconfig gives for that font through as well.
 class TitleBarFace {
 public:
-    // Run once the application object is made, before the first window.
+    // Before the application object is made: the families to let through from the start where
+    // Qt will draw Adwaita's title bars, GNOME's usual title-bar font and GTK's own default, so
+    // that the usual desktop costs no second reading of the faces.
+    static std::vector<std::string> ExpectedFamilies();
+    // Once the application object is made, before the first window: the theme's title-bar font
+    // too, where it is another.
     static void LetThrough();
 };
 
