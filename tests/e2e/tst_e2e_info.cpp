@@ -48,6 +48,8 @@ private slots:
 
     void opensAtItsPlace_data();
     void opensAtItsPlace();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void singleInstance_data();
     void singleInstance();
     void reopensAtStoredPlaceAfterMove_data();
@@ -99,6 +101,54 @@ void TestEndToEndInfo::opensAtItsPlace() {
     QCOMPARE(desktop_->placeOnScreen(window), place);
     QCOMPARE(desktop_->title(window), title); // exactly, as a window manager shows it
     QCOMPARE(desktop_->placeOnScreen(main_), kMainPlace);
+}
+
+// Drawn at a scale of its own on a screen too small for its stored places, each window opens
+// where it fits the screen (1280x1024 here, with no window manager and so no frame): moved the
+// least that makes it fit, and to the left edge where it is wider than the screen. (At 3x the
+// buttons of the main window are off the screen, so Help and About are opened at 2x alone.)
+void TestEndToEndInfo::fitsTheScreen_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QPoint>("topLeft"); // of the client area, in device pixels
+    QTest::newRow("main at 2x: moved left") << 2.0 << kMainTitle << QPoint() << QPoint(78, 310);
+    QTest::newRow("Help at 2x: fits") << 2.0 << kHelpTitle << kHelpButton << QPoint(314, 232);
+    QTest::newRow("About at 2x: fits") << 2.0 << kAboutTitle << kAboutButton << QPoint(304, 328);
+    // At 3x the screen is 341 logical pixels high, which Qt places the window in: its bottom
+    // edge at device pixel 1023.
+    QTest::newRow("main at 3x: wider, and moved up")
+        << 3.0 << kMainTitle << QPoint() << QPoint(0, 201);
+}
+
+void TestEndToEndInfo::fitsTheScreen() {
+    QFETCH(double, scale);
+    QFETCH(QString, title);
+    QFETCH(QPoint, button);
+    QFETCH(QPoint, topLeft);
+    if (!desktop_->can(Capability::StoredPlaces))
+        QSKIP("This desktop places new windows itself");
+    if (desktop_->grabScreen().size() != QSize(1280, 1024))
+        QSKIP("The screen is not 1280x1024");
+    // The program again, at the scale of the row.
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    desktop_->startProgram(extra);
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY(main_);
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    qint64 window = main_;
+    if (!button.isNull()) {
+        desktop_->click(main_, button * scale);
+        window = desktop_->waitForWindow(title);
+        QVERIFY2(window, qPrintable(title));
+        QVERIFY2(desktop_->waitForPainted(window), "painted");
+    }
+    const QRect place = desktop_->placeOnScreen(window);
+    QCOMPARE(place.topLeft(), topLeft);
+    QVERIFY(QRect(0, 0, 1280, 1024).contains(place) || place.width() > 1280);
 }
 
 void TestEndToEndInfo::singleInstance_data() {

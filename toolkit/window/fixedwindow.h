@@ -2,6 +2,7 @@
 
 #include "formbuilder.h"
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +46,17 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // On X11 a window opens at its stored place only where that keeps it, with its frame, on
+    // the screen's available area; Wayland compositors place windows themselves.
+    void FitOnScreen();
+
+    // The frame margins the last fit counted with: the window manager tells them only once it
+    // has framed the window, so the first fit after that counts them again, once.
+    QMargins fittedWithMargins_;
+    bool framedFit_ = false;
 };
 
 } // namespace plix
