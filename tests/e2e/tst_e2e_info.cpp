@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include <signal.h>
+
 using plix::e2e::DesktopDriver;
 using plix::e2e::WaitUntil;
 
@@ -61,6 +63,8 @@ private slots:
     void destroyedFromOutside();
     void destroyedThenMainClosedInARow_data();
     void destroyedThenMainClosedInARow();
+    void destroyedWhileBusy_data();
+    void destroyedWhileBusy();
     void quickClosesBesideBusyCores_data();
     void quickClosesBesideBusyCores();
 
@@ -351,6 +355,39 @@ void TestEndToEndInfo::destroyedThenMainClosedInARow() {
         QVERIFY2(desktop_->waitForProgramExit(),
                  qPrintable(QStringLiteral("the program ends in round %1").arg(round)));
         QCOMPARE(desktop_->program().exitCode(), 0);
+    }
+}
+
+// Help destroyed from outside while the program is busy, and what the person does next reaching
+// the program before it has had a turn: a click on Help, or the main window's close. The program
+// is held stopped meanwhile, so that both reach it at once, as on a machine with every core busy.
+void TestEndToEndInfo::destroyedWhileBusy_data() {
+    QTest::addColumn<bool>("closeMain"); // else Help clicked again
+    QTest::newRow("then Help clicked again") << false;
+    QTest::newRow("then the main window closed by its frame") << true;
+}
+
+void TestEndToEndInfo::destroyedWhileBusy() {
+    QFETCH(bool, closeMain);
+    if (!desktop_->can(Capability::DestroyWindows))
+        QSKIP("This desktop destroys no window from outside");
+    const qint64 help = open(kHelpButton, kHelpTitle);
+    QVERIFY(help);
+    const auto pid = static_cast<pid_t>(desktop_->program().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    desktop_->destroyWindow(help);
+    QVERIFY(WaitUntil([&] { return !isOpen(kHelpTitle); }));
+    if (closeMain)
+        desktop_->closeByFrame(main_);
+    else
+        desktop_->click(main_, kHelpButton);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    if (closeMain) {
+        QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
+        QCOMPARE(desktop_->program().exitCode(), 0);
+    } else {
+        QVERIFY2(desktop_->waitForWindow(kHelpTitle), "Help opens again");
     }
 }
 
