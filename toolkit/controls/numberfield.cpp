@@ -17,8 +17,6 @@ namespace plix {
 
 namespace {
 
-// QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
-// drop as a whole and QLineEdit then keeps the text it had.
 // A menu entry's key, after a tab, as Qt's own edit menu writes it: left out where the program
 // shows no keys in context menus, or where a shortcut of the window takes that key from the
 // field (Ctrl+C with nothing selected copies the tag).
@@ -44,6 +42,8 @@ QString ShortcutText(const QWidget* field, QKeySequence::StandardKey key) {
     return u'\t' + sequence.toString(QKeySequence::NativeText);
 }
 
+// QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
+// drop as a whole and QLineEdit then keeps the text it had.
 class FieldValidator : public QValidator {
 public:
     explicit FieldValidator(NumberField* field)

@@ -45,6 +45,13 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A maximized window is put back at once.
+    // Users saw: where Qt draws the title bar itself on Wayland (GNOME, weston), its maximize
+    //   button, offered on every window whatever its flags, maximized windows of fixed layout.
+    // Upstream: none; Qt's Wayland decorations offer maximize whatever the window's flags.
+    // Gate: a change of the window's state to maximized, from anywhere; where nothing offers
+    //   maximize it never comes.
+    // Delete when: Qt's decorations follow the window's flags.
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
