@@ -3,6 +3,7 @@
 #include "colorhistory.h"
 #include "form1layout.h"
 #include "groupcontrols.h"
+#include "visionmenu.h"
 #include "info_windows/form2.h"
 #include "info_windows/form3.h"
 #include "model/bodycss.h"
@@ -15,6 +16,7 @@
 #include "toolkit/controls/actionsmenu.h"
 #include "toolkit/controls/clipboard.h"
 #include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/line.h"
 #include "toolkit/controls/modeltext.h"
 #include "toolkit/controls/numberfield.h"
 #include "toolkit/controls/pushbutton.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <utility>
 
 Q_DECLARE_METATYPE(plix::PastedColors)
@@ -91,6 +94,8 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
     }
     history_ = new ColorHistory(
         CurrentBodyColors(), [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
+    vision_ = new VisionMenu(this);
+    connect(vision_, &VisionMenu::chosenChanged, this, &Form1::ShowAsSeen);
     AddCommands();
     connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
     connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
@@ -166,11 +171,62 @@ void Form1::ShowContrastNotes() {
     const Rgb text = GroupColor(1);
     for (int group = 1; group < kGroupCount; ++group) {
         const Rgb fore = GroupColor(group);
-        const std::string note =
+        std::string note =
             group == 1 ? ContrastNote(fore, background) : LinkContrastNote(fore, background, text);
+        if (!simulation_.isNormal()) {
+            const std::string_view name = VisionSimulation::Name(simulation_.deficiency());
+            const Rgb seenFore = simulation_.seen(fore);
+            const Rgb seenBackground = simulation_.seen(background);
+            note += '\n';
+            note += group == 1 ? SeenContrastNote(name, seenFore, seenBackground)
+                               : SeenLinkContrastNote(name, seenFore, seenBackground,
+                                                      simulation_.seen(text));
+        }
         foreLabels_[group]->setNote(QString::fromStdString(note));
     }
     OfferReadableColors();
+}
+
+void Form1::SimulateVision(VisionDeficiency deficiency) {
+    vision_->choose(deficiency);
+}
+
+namespace {
+
+// The label's own rectangle less what the lines stacked above it cover at its edges.
+QRect UncoveredByLines(const QWidget* label) {
+    QRect open = label->rect();
+    for (const Line* line : label->parentWidget()->findChildren<Line*>(Qt::FindDirectChildrenOnly)) {
+        const QRect covered = line->geometry().translated(-label->pos()) & label->rect();
+        if (covered.isEmpty())
+            continue;
+        if (covered.width() > covered.height()) {
+            if (covered.top() > open.center().y())
+                open.setBottom(std::min(open.bottom(), covered.top() - 1));
+            else
+                open.setTop(std::max(open.top(), covered.bottom() + 1));
+        } else if (covered.left() > open.center().x()) {
+            open.setRight(std::min(open.right(), covered.left() - 1));
+        } else {
+            open.setLeft(std::max(open.left(), covered.right() + 1));
+        }
+    }
+    return open;
+}
+
+} // namespace
+
+// The labels paint their colors as seen, and the last says what they are seen with, so that a
+// simulated preview is never taken for the real one.
+void Form1::ShowAsSeen(VisionDeficiency deficiency) {
+    simulation_ = VisionSimulation(deficiency);
+    for (ColorLabel* label : foreLabels_)
+        if (label)
+            label->setSimulation(simulation_);
+    ColorLabel* last = foreLabels_[kGroupCount - 1];
+    last->setMark(simulation_.isNormal() ? QString() : VisionMenu::DisplayName(deficiency),
+                  UncoveredByLines(last));
+    ShowContrastNotes();
 }
 
 // A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
@@ -298,8 +354,9 @@ void Form1::AddCommands() {
         connect(pickBackground, &QAction::triggered, this, [this] { PickFromScreen(0); });
         backgroundPickActions_ << pickBackground;
         ActionsMenu::Attach(label);
-        label->addActions(
-            {undo, redo, readableActions_[group], pickActions_[group], pickBackground});
+        vision_->attach(label);
+        label->addActions({undo, redo, readableActions_[group], pickActions_[group],
+                           pickBackground, vision_->menuAction()});
     }
     OfferReadableColors();
 }
