@@ -127,6 +127,7 @@ qreal ColorLabel::captionBottom() {
     ink.fill(Qt::transparent);
     {
         QPainter painter(&ink);
+        painter.setFont(font());
         QPalette black = palette();
         black.setColor(QPalette::WindowText, Qt::black);
         DrawCaption(this, painter, black);
