@@ -3,7 +3,6 @@
 #include "colorhistory.h"
 #include "form1layout.h"
 #include "groupcontrols.h"
-#include "visionmenu.h"
 #include "info_windows/form2.h"
 #include "info_windows/form3.h"
 #include "model/bodycss.h"
@@ -23,6 +22,7 @@
 #include "toolkit/controls/vslider.h"
 #include "toolkit/program.h"
 #include "toolkit/window/singleinstance.h"
+#include "visionmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +196,8 @@ namespace {
 // The label's own rectangle less what the lines stacked above it cover at its edges.
 QRect UncoveredByLines(const QWidget* label) {
     QRect open = label->rect();
-    for (const Line* line : label->parentWidget()->findChildren<Line*>(Qt::FindDirectChildrenOnly)) {
+    for (const Line* line :
+         label->parentWidget()->findChildren<Line*>(Qt::FindDirectChildrenOnly)) {
         const QRect covered = line->geometry().translated(-label->pos()) & label->rect();
         if (covered.isEmpty())
             continue;
@@ -355,8 +356,8 @@ void Form1::AddCommands() {
         backgroundPickActions_ << pickBackground;
         ActionsMenu::Attach(label);
         vision_->attach(label);
-        label->addActions({undo, redo, readableActions_[group], pickActions_[group],
-                           pickBackground, vision_->menuAction()});
+        label->addActions({undo, redo, readableActions_[group], pickActions_[group], pickBackground,
+                           vision_->menuAction()});
     }
     OfferReadableColors();
 }

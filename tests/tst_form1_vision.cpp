@@ -47,8 +47,8 @@ QImage Grab(QWidget* widget) {
 }
 
 // A page of colors that a deficiency changes: cream, black text, a red link, purple and orange.
-const QString kPalette = QStringLiteral(
-    "<body bgcolor=#FFFAE6 text=#000000 link=#EE0000 vlink=#551A8B alink=#FF8C00>");
+const QString kPalette =
+    QStringLiteral("<body bgcolor=#FFFAE6 text=#000000 link=#EE0000 vlink=#551A8B alink=#FF8C00>");
 
 } // namespace
 
@@ -238,16 +238,15 @@ void TestForm1Vision::notesGiveTheFiguresAsSeen() {
     const VisionSimulation protanopia(VisionDeficiency::Protanopia);
     QCOMPARE(text->toolTip(),
              realNotes[0] + u'\n' +
-                 QString::fromStdString(SeenContrastNote(
-                     "protanopia", protanopia.seen(real[1]), protanopia.seen(real[0]))));
+                 QString::fromStdString(SeenContrastNote("protanopia", protanopia.seen(real[1]),
+                                                         protanopia.seen(real[0]))));
     QVERIFY(text->accessibleDescription().endsWith(text->toolTip()));
     QVERIFY(text->accessibleDescription().contains(QStringLiteral("As seen with protanopia: ")));
     // The notes follow the sliders while simulating, and go with the simulation.
     f_->typeOver(f_->field(1, 0), QStringLiteral("200"));
-    QVERIFY(link->toolTip().endsWith(
-        QString::fromStdString(SeenLinkContrastNote("protanopia", protanopia.seen(real[2]),
-                                                    protanopia.seen(real[0]),
-                                                    protanopia.seen(Rgb{200, 0, 0})))));
+    QVERIFY(link->toolTip().endsWith(QString::fromStdString(
+        SeenLinkContrastNote("protanopia", protanopia.seen(real[2]), protanopia.seen(real[0]),
+                             protanopia.seen(Rgb{200, 0, 0})))));
     f_->form().SimulateVision(VisionDeficiency::Normal);
     QVERIFY(!link->toolTip().contains(QStringLiteral("As seen")));
     QVERIFY(!text->accessibleDescription().contains(QStringLiteral("As seen")));

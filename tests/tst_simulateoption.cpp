@@ -27,12 +27,12 @@ void TestSimulateOption::kinds_data() {
     QTest::addColumn<VisionDeficiency>("deficiency");
     QTest::newRow("nothing") << QStringList() << true << VisionDeficiency::Normal;
     QTest::newRow("none") << QStringList{"--simulate", "none"} << true << VisionDeficiency::Normal;
-    QTest::newRow("protanopia")
-        << QStringList{"--simulate", "protanopia"} << true << VisionDeficiency::Protanopia;
-    QTest::newRow("deuteranopia")
-        << QStringList{"--simulate", "deuteranopia"} << true << VisionDeficiency::Deuteranopia;
-    QTest::newRow("tritanopia")
-        << QStringList{"--simulate", "tritanopia"} << true << VisionDeficiency::Tritanopia;
+    QTest::newRow("protanopia") << QStringList{"--simulate", "protanopia"} << true
+                                << VisionDeficiency::Protanopia;
+    QTest::newRow("deuteranopia") << QStringList{"--simulate", "deuteranopia"} << true
+                                  << VisionDeficiency::Deuteranopia;
+    QTest::newRow("tritanopia") << QStringList{"--simulate", "tritanopia"} << true
+                                << VisionDeficiency::Tritanopia;
     QTest::newRow("achromatopsia")
         << QStringList{"--simulate", "achromatopsia"} << true << VisionDeficiency::Achromatopsia;
     QTest::newRow("with an equals sign")
@@ -44,9 +44,10 @@ void TestSimulateOption::kinds_data() {
         << QStringList{"-platform", "offscreen", "--simulate", "deuteranopia", "-style=fusion"}
         << true << VisionDeficiency::Deuteranopia;
     QTest::newRow("no kind") << QStringList{"--simulate"} << false << VisionDeficiency::Normal;
-    QTest::newRow("an empty kind") << QStringList{"--simulate="} << false << VisionDeficiency::Normal;
-    QTest::newRow("capitals")
-        << QStringList{"--simulate", "Deuteranopia"} << false << VisionDeficiency::Normal;
+    QTest::newRow("an empty kind")
+        << QStringList{"--simulate="} << false << VisionDeficiency::Normal;
+    QTest::newRow("capitals") << QStringList{"--simulate", "Deuteranopia"} << false
+                              << VisionDeficiency::Normal;
     QTest::newRow("a wrong one after a right one")
         << QStringList{"--simulate", "tritanopia", "--simulate", "blue"} << false
         << VisionDeficiency::Normal;

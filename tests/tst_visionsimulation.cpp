@@ -489,12 +489,11 @@ void TestVisionSimulation::notes_data() {
     QTest::newRow("green text on red, deuteranopia")
         << "deuteranopia" << seen(VisionDeficiency::Deuteranopia, 0x00AA00)
         << seen(VisionDeficiency::Deuteranopia, 0xCC0000)
-        << "As seen with deuteranopia: 1.46:1, normal text below AA, large text below AA."
-        << kBlack << "As seen with deuteranopia, with the text: 6.36:1, reaches 3:1.";
+        << "As seen with deuteranopia: 1.46:1, normal text below AA, large text below AA." << kBlack
+        << "As seen with deuteranopia, with the text: 6.36:1, reaches 3:1.";
     QTest::newRow("the common link blue, tritanopia")
         << "tritanopia" << seen(VisionDeficiency::Tritanopia, 0x0000EE) << kWhite
-        << "As seen with tritanopia: 6.57:1, normal text AA, large text AA and AAA."
-        << kBlack
+        << "As seen with tritanopia: 6.57:1, normal text AA, large text AA and AAA." << kBlack
         << "As seen with tritanopia, with the text: 3.19:1, reaches 3:1.";
     QTest::newRow("a grey that only just reads, achromatopsia")
         << "achromatopsia" << Rgb{0x76, 0x76, 0x76} << kWhite

@@ -29,8 +29,8 @@ SimulateOption::SimulateOption(int argc, const char* const* argv) {
         }
         const std::optional<VisionDeficiency> deficiency = VisionSimulation::FromName(kind);
         if (!deficiency) {
-            error_ = "plix-body: unknown kind \"" + std::string(kind) + "\" for --simulate: " +
-                     std::string(kKinds);
+            error_ = "plix-body: unknown kind \"" + std::string(kind) +
+                     "\" for --simulate: " + std::string(kKinds);
             return;
         }
         deficiency_ = *deficiency;

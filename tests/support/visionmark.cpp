@@ -21,7 +21,8 @@ QImage Grab(QWidget* widget) {
 QRect OpenPart(const QWidget* label) {
     QRect open = label->rect();
     for (const char* name : {"Line1", "Line2"}) {
-        const QRect line = label->parentWidget()->findChild<Line*>(QString::fromLatin1(name))
+        const QRect line = label->parentWidget()
+                               ->findChild<Line*>(QString::fromLatin1(name))
                                ->geometry()
                                .translated(-label->pos());
         if (line.width() > line.height())

@@ -89,10 +89,9 @@ QColor QColorOf(const Rgb& rgb) {
 // Where QLabel draws a plain-text caption without a frame, margin or indent: the contents
 // rectangle, with the label's alignment.
 void DrawCaption(const QLabel* label, QPainter& painter, const QPalette& palette) {
-    const int flags =
-        QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
-        (label->layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                      : Qt::TextForceRightToLeft);
+    const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
+                      (label->layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                                   : Qt::TextForceRightToLeft);
     label->style()->drawItemText(&painter, label->contentsRect(), flags, palette,
                                  label->isEnabled(), label->text(), label->foregroundRole());
 }
@@ -173,7 +172,8 @@ void ColorLabel::paintMark(QPainter& painter, const QColor& background) {
                            : QColor(Qt::black);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(strip.right() - bounds.right() * size, strip.bottom() - bounds.bottom() * size);
+    painter.translate(strip.right() - bounds.right() * size,
+                      strip.bottom() - bounds.bottom() * size);
     painter.scale(size, size);
     painter.fillPath(markPath_, ink);
     painter.restore();
