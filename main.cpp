@@ -2,10 +2,18 @@
 #include "platform/process/processend.h"
 #include "platform/process/processstart.h"
 #include "toolkit/program.h"
+#include "toolkit/simulateoption.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    const plix::SimulateOption simulate(argc, argv);
+    if (!simulate.isValid()) {
+        std::fprintf(stderr, "%s\n", simulate.error().c_str());
+        return 1;
+    }
     plix::ProcessStart start;
     QApplication app(argc, argv);
     start.applicationMade();
@@ -14,6 +22,7 @@ int main(int argc, char* argv[]) {
     plix::ApplyProgramAppearance();
 
     plix::Form1 form1;
+    form1.SimulateVision(simulate.deficiency());
     form1.show();
     return plix::EndProcess(QApplication::exec());
 }

@@ -15,18 +15,21 @@
 #include "toolkit/controls/actionsmenu.h"
 #include "toolkit/controls/clipboard.h"
 #include "toolkit/controls/colorlabel.h"
+#include "toolkit/controls/line.h"
 #include "toolkit/controls/modeltext.h"
 #include "toolkit/controls/numberfield.h"
 #include "toolkit/controls/pushbutton.h"
 #include "toolkit/controls/vslider.h"
 #include "toolkit/program.h"
 #include "toolkit/window/singleinstance.h"
+#include "visionmenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 Q_DECLARE_METATYPE(plix::PastedColors)
@@ -164,11 +167,67 @@ void Form1::ShowContrastNotes() {
     const Rgb text = GroupColor(1);
     for (int group = 1; group < kGroupCount; ++group) {
         const Rgb fore = GroupColor(group);
-        const std::string note =
+        std::string note =
             group == 1 ? ContrastNote(fore, background) : LinkContrastNote(fore, background, text);
+        if (!simulation_.isNormal()) {
+            const std::string_view name = VisionSimulation::Name(simulation_.deficiency());
+            const Rgb seenFore = simulation_.seen(fore);
+            const Rgb seenBackground = simulation_.seen(background);
+            note += '\n';
+            note += group == 1 ? SeenContrastNote(name, seenFore, seenBackground)
+                               : SeenLinkContrastNote(name, seenFore, seenBackground,
+                                                      simulation_.seen(text));
+        }
         foreLabels_[group]->setNote(QString::fromStdString(note));
     }
     OfferReadableColors();
+}
+
+void Form1::SimulateVision(VisionDeficiency deficiency) {
+    // Normal vision, as at every start without the option, needs nothing made before it is used.
+    if (deficiency == VisionDeficiency::Normal && !vision_)
+        return;
+    SetUpCommands();
+    vision_->choose(deficiency);
+}
+
+namespace {
+
+// The label's own rectangle less what the lines stacked above it cover at its edges.
+QRect UncoveredByLines(const QWidget* label) {
+    QRect open = label->rect();
+    for (const Line* line :
+         label->parentWidget()->findChildren<Line*>(Qt::FindDirectChildrenOnly)) {
+        const QRect covered = line->geometry().translated(-label->pos()) & label->rect();
+        if (covered.isEmpty())
+            continue;
+        if (covered.width() > covered.height()) {
+            if (covered.top() > open.center().y())
+                open.setBottom(std::min(open.bottom(), covered.top() - 1));
+            else
+                open.setTop(std::max(open.top(), covered.bottom() + 1));
+        } else if (covered.left() > open.center().x()) {
+            open.setRight(std::min(open.right(), covered.left() - 1));
+        } else {
+            open.setLeft(std::max(open.left(), covered.right() + 1));
+        }
+    }
+    return open;
+}
+
+} // namespace
+
+// The labels paint their colors as seen, and the last says what they are seen with, so that a
+// simulated preview is never taken for the real one.
+void Form1::ShowAsSeen(VisionDeficiency deficiency) {
+    simulation_ = VisionSimulation(deficiency);
+    for (ColorLabel* label : foreLabels_)
+        if (label)
+            label->setSimulation(simulation_);
+    ColorLabel* last = foreLabels_[kGroupCount - 1];
+    last->setMark(simulation_.isNormal() ? QString() : VisionMenu::DisplayName(deficiency),
+                  UncoveredByLines(last));
+    ShowContrastNotes();
 }
 
 // A color or a body tag pasted into a field or onto a bar moves the sliders, as a user would,
@@ -245,6 +304,8 @@ void Form1::SetUpCommands() {
     // and until then the entries say that they wait for it.
     if (!picker_)
         picker_ = ScreenColorPicker::ForThisDesktop();
+    vision_ = new VisionMenu(this);
+    connect(vision_, &VisionMenu::chosenChanged, this, &Form1::ShowAsSeen);
     AddCommands();
     connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
     connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
@@ -319,8 +380,8 @@ void Form1::AddCommands() {
         connect(pickBackground, &QAction::triggered, this, [this] { PickFromScreen(0); });
         backgroundPickActions_ << pickBackground;
         ActionsMenu::Attach(label);
-        label->addActions(
-            {undo, redo, readableActions_[group], pickActions_[group], pickBackground});
+        label->addActions({undo, redo, readableActions_[group], pickActions_[group], pickBackground,
+                           vision_->menuAction()});
     }
     OfferReadableColors();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/colorgroup.h"
+#include "model/visionsimulation.h"
 #include "platform/screencolorpicker.h"
 #include "toolkit/window/fixedwindow.h"
 
@@ -20,6 +21,7 @@ class Form2;
 class Form3;
 class NumberField;
 class PushButton;
+class VisionMenu;
 class VSlider;
 
 // The main window: fifteen sliders hold the five colors; the number fields and the preview
@@ -35,6 +37,9 @@ public:
 
     // The five colors as the sliders hold them, in tag order.
     BodyColors CurrentBodyColors() const;
+
+    // Draws the preview as the deficiency shows it, as its entry of Simulate Color Vision does.
+    void SimulateVision(VisionDeficiency deficiency);
 
 protected:
     // Tells the history which gesture each change of a slider or field belongs to, and sets up
@@ -54,6 +59,7 @@ private:
     void ShowForeColorOfGroup(int group);
     void RunPreview(int group);
     void ShowContrastNotes();
+    void ShowAsSeen(VisionDeficiency deficiency);
 
     void LoadPasted(int group, const QVariant& reading);
     void LoadGroupColor(int group, const Rgb& color);
@@ -98,6 +104,9 @@ private:
     BodyColors startColors_{};
     bool commandsPlanned_ = false;
     ColorHistory* history_ = nullptr;
+    VisionMenu* vision_ = nullptr;
+    // How the preview is drawn; the colors themselves are always the sliders'.
+    VisionSimulation simulation_;
     QPointer<Form3> help_;
     QPointer<Form2> about_;
 };

@@ -213,6 +213,21 @@ std::string ContrastNote(const Rgb& fore, const Rgb& background) {
            Levels(hundredths, kLargeTextAA, kLargeTextAAA) + ".";
 }
 
+std::string SeenContrastNote(std::string_view deficiency, const Rgb& fore, const Rgb& background) {
+    const int hundredths = ContrastHundredths(fore, background);
+    return "As seen with " + std::string(deficiency) + ": " + HundredthsText(hundredths) +
+           ", normal text " + Levels(hundredths, kNormalTextAA, kNormalTextAAA) + ", large text " +
+           Levels(hundredths, kLargeTextAA, kLargeTextAAA) + ".";
+}
+
+std::string SeenLinkContrastNote(std::string_view deficiency, const Rgb& link,
+                                 const Rgb& background, const Rgb& text) {
+    const int hundredths = ContrastHundredths(link, text);
+    return SeenContrastNote(deficiency, link, background) + "\nAs seen with " +
+           std::string(deficiency) + ", with the text: " + HundredthsText(hundredths) +
+           (hundredths >= kLinkAgainstText ? ", reaches 3:1." : ", below 3:1.");
+}
+
 std::string LinkContrastNote(const Rgb& link, const Rgb& background, const Rgb& text) {
     const int hundredths = ContrastHundredths(link, text);
     return ContrastNote(link, background) + "\nContrast with the text " +

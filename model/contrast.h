@@ -3,6 +3,7 @@
 #include "colorgroup.h"
 
 #include <string>
+#include <string_view>
 
 namespace plix {
 
@@ -41,5 +42,12 @@ inline constexpr int kLinkAgainstText = 300;
 // text color. A link's note has two lines.
 std::string ContrastNote(const Rgb& fore, const Rgb& background);
 std::string LinkContrastNote(const Rgb& link, const Rgb& background, const Rgb& text);
+
+// The same figures as a color vision deficiency shows the colors, which are given already as
+// seen, under the deficiency's name: "As seen with deuteranopia: 2.35:1, normal text below AA,
+// large text below AA." A link's has a second line for its contrast with the text as seen.
+std::string SeenContrastNote(std::string_view deficiency, const Rgb& fore, const Rgb& background);
+std::string SeenLinkContrastNote(std::string_view deficiency, const Rgb& link,
+                                 const Rgb& background, const Rgb& text);
 
 } // namespace plix

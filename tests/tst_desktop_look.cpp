@@ -7,6 +7,7 @@
 #include "main_window/form1layout.h"
 #include "tests/support/desktopenvironment.h"
 #include "tests/support/textfit.h"
+#include "tests/support/visionmark.h"
 #include "tests/support/windowlook.h"
 #include "toolkit/appearance/programfont.h"
 #include "toolkit/controls/colorlabel.h"
@@ -27,6 +28,8 @@
 
 using namespace plix;
 using plix::test::DesktopEnvironment;
+
+Q_DECLARE_METATYPE(plix::VisionDeficiency)
 
 namespace {
 
@@ -77,6 +80,8 @@ private slots:
     void previewIsTheTag();
     void fieldsShowWholeNumbers();
     void helpTextEndsInside();
+    void visionMarkFits_data();
+    void visionMarkFits();
 
 private:
     const DesktopEnvironment& desktop_;
@@ -139,6 +144,21 @@ void TestDesktopLook::fieldsShowWholeNumbers() {
         ++checked;
     }
     QVERIFY(checked > 0);
+}
+
+void TestDesktopLook::visionMarkFits_data() {
+    QTest::addColumn<VisionDeficiency>("deficiency");
+    QTest::newRow("protanopia") << VisionDeficiency::Protanopia;
+    QTest::newRow("deuteranopia") << VisionDeficiency::Deuteranopia;
+    QTest::newRow("tritanopia") << VisionDeficiency::Tritanopia;
+    QTest::newRow("achromatopsia") << VisionDeficiency::Achromatopsia;
+}
+
+// The name of the deficiency fits below the caption at the desktop's font and scale.
+void TestDesktopLook::visionMarkFits() {
+    QFETCH(VisionDeficiency, deficiency);
+    auto form = Shown(QStringLiteral("Form1"));
+    QCOMPARE(test::VisionMarkFault(*static_cast<Form1*>(form.get()), deficiency), QString());
 }
 
 void TestDesktopLook::helpTextEndsInside() {
