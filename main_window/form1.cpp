@@ -379,6 +379,7 @@ void Form1::AddCommands() {
         auto* pickBackground = new QAction(tr("Pick &Background From Screen"), label);
         connect(pickBackground, &QAction::triggered, this, [this] { PickFromScreen(0); });
         backgroundPickActions_ << pickBackground;
+        vision_->attach(label);
         ActionsMenu::Attach(label);
         label->addActions({undo, redo, readableActions_[group], pickActions_[group], pickBackground,
                            vision_->menuAction()});

@@ -36,16 +36,20 @@ QString EntryText(VisionDeficiency deficiency) {
 VisionMenu::VisionMenu(QWidget* window)
     : QObject(window)
     , window_(window)
-    , entry_(new QAction(tr("Simulate Color &Vision"), this)) {
-    build();
-}
+    , entry_(new QAction(tr("Simulate Color &Vision"), this)) {}
 
 QString VisionMenu::DisplayName(VisionDeficiency deficiency) {
     QString text = EntryText(deficiency);
     return text.remove(u'&');
 }
 
+void VisionMenu::attach(QWidget* control) {
+    connect(control, &QWidget::customContextMenuRequested, this, &VisionMenu::build);
+}
+
 void VisionMenu::build() {
+    if (menu_)
+        return;
     // The window owns it, so it is styled as the window's other menus are.
     menu_ = new QMenu(window_);
     choices_ = new QActionGroup(menu_);

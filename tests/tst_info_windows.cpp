@@ -415,15 +415,11 @@ void TestInfoWindows::thousandOpenAndCloseLeaveNothingBehind() {
     for (int i = 0; i < 20; ++i) // caches of fonts, icons and styles fill up first
         cycle();
     const qsizetype widgets = QApplication::allWidgets().size();
-    // The main window, and the menu of its preview labels' Simulate Color Vision made with its
-    // commands: no Help or About window stays.
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    QCOMPARE(topLevels.size(), 2);
     const size_t heap = mallinfo2().uordblks; // 0 where a sanitizer keeps its own heap
     for (int i = 0; i < 1000; ++i)
         cycle();
     QCOMPARE(QApplication::allWidgets().size(), widgets);
-    QCOMPARE(QApplication::topLevelWidgets(), topLevels);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
     if (heap != 0) {
         const auto grown = qint64(mallinfo2().uordblks) - qint64(heap);
         QVERIFY2(grown < 256 * 1024,
