@@ -1,3 +1,4 @@
+#include "document/commandline.h"
 #include "main_window/form1.h"
 #include "platform/process/processend.h"
 #include "platform/process/processstart.h"
@@ -5,12 +6,31 @@
 
 #include <QApplication>
 
+namespace {
+
+void NameProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("plix-body"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLIX_VERSION));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // What prints and ends needs no display, so it gets no window system at all.
+    if (plix::CommandLine::NeedsNoWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        NameProgram();
+        return plix::CommandLine::Parse(QCoreApplication::arguments()).RunWithoutWindow();
+    }
+
     plix::ProcessStart start;
     QApplication app(argc, argv);
     start.applicationMade();
-    QApplication::setApplicationName(QStringLiteral("plix-body"));
+    NameProgram();
     QApplication::setDesktopFileName(QStringLiteral("org.example.plixbody"));
+    const plix::CommandLine line = plix::CommandLine::Parse(QApplication::arguments());
+    if (line.run() != plix::CommandLine::Run::Window)
+        return line.RunWithoutWindow();
     plix::ApplyProgramAppearance();
 
     plix::Form1 form1;
