@@ -35,5 +35,7 @@ int main(int argc, char* argv[]) {
 
     plix::Form1 form1;
     form1.show();
+    if (!line.page().isEmpty())
+        form1.OpenPageAtStart(line.page());
     return plix::EndProcess(QApplication::exec());
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QAction;
+class QSessionManager;
 
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@ class QAction;
 namespace plix {
 
 class ColorHistory;
+class PageDocument;
 class ColorLabel;
 class Form2;
 class Form3;
@@ -36,9 +38,19 @@ public:
     // The five colors as the sliders hold them, in tag order.
     BodyColors CurrentBodyColors() const;
 
+    // Opens a page given on the command line: its colors are where the window starts, with
+    // nothing to undo. A page that does not open says why, and the window stays as it was.
+    void OpenPageAtStart(const QString& path);
+
 protected:
-    // Tells the history which gesture each change of a slider or field belongs to.
+    // Tells the history which gesture each change of a slider or field belongs to; a local file
+    // dropped on a field or a slider opens as a page, as it does on the rest of the window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While a page is open with unsaved colors, closing asks first.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SliderScroll(int group, int component);
@@ -57,6 +69,10 @@ private:
     void LoadPasted(int group, const QVariant& reading);
     void LoadGroupColor(int group, const Rgb& color);
     void LoadBodyColors(const BodyColors& colors);
+    void LoadPageColors(const BodyColors& colors);
+    // A dragged or dropped event's local file to open as a page; true where it has one.
+    bool TakeDroppedPage(QEvent* event);
+    void AskToEndSession(QSessionManager& manager);
 
     void AddCommands();
     void CopyCssClick();
@@ -89,6 +105,9 @@ private:
     std::unique_ptr<ScreenColorPicker> picker_;
     int pickingGroup_ = -1;
     ColorHistory* history_ = nullptr;
+    PageDocument* page_ = nullptr;
+    // The user agreed to end with the colors as they are: a close asked again asks nothing.
+    bool closingAgreed_ = false;
     QPointer<Form3> help_;
     QPointer<Form2> about_;
 };
