@@ -1,160 +1,27 @@
-// The cost of reading a pasted 8 MiB text for its colors: the page reader the program uses,
-// side by side with the reader it replaced (kept below, as it was, for this comparison only),
-// and the conversion of the pasted text to UTF-8 that comes before either. Each figure is the
-// median of PLIX_ROUNDS rounds (15 unless given), with the fastest round after it: on a machine
-// shared with other work the fastest is the steadier figure.
+// The cost of reading a pasted 8 MiB text for its colors: the page reader the program uses, side
+// by side with the conversion of the pasted text to UTF-8 that comes before it, with a plain
+// read of the same bytes from a file (in the page cache by then), and with a plain scan of them
+// for "<body" (memchr for each '<'), the least any reader must do. Each figure is the median of
+// PLIX_ROUNDS rounds (15 unless given), with the fastest round after it: on a machine shared with
+// other work the fastest is the steadier figure.
 #include "model/pastedcolors.h"
 
 #include <QString>
+#include <QTemporaryFile>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
 namespace {
-
-// The reader before this one: the first "<body" outside a comment, its attributes read up to
-// its ">".
-namespace before {
-
-using namespace plix;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (Lower(text[i]) != lower[i])
-            return false;
-    return true;
-}
-
-std::optional<Rgb> AttributeColor(std::string_view value) {
-    value = Trimmed(value);
-    if (!value.empty() && value.front() == '#')
-        value.remove_prefix(1);
-    return ParseHexDigits(value);
-}
-
-std::size_t FindBodyTag(std::string_view text) {
-    constexpr std::string_view kOpen = "<body";
-    std::size_t at = 0;
-    while ((at = text.find('<', at)) != std::string_view::npos) {
-        if (text.substr(at, 4) == "<!--") {
-            const std::size_t end = text.find("-->", at + 4);
-            if (end == std::string_view::npos)
-                return std::string_view::npos;
-            at = end + 3;
-            continue;
-        }
-        const std::size_t after = at + kOpen.size();
-        if (after < text.size() && EqualsIgnoringCase(text.substr(at, kOpen.size()), kOpen)) {
-            const char next = text[after];
-            if (IsBlank(next) || next == '/' || next == '>')
-                return after;
-        }
-        ++at;
-    }
-    return std::string_view::npos;
-}
-
-bool ReadBodyAttributes(std::string_view text, std::size_t at,
-                        std::array<std::optional<std::string_view>, kGroupCount>& values) {
-    const auto atEnd = [&] {
-        return at >= text.size();
-    };
-    for (;;) {
-        while (!atEnd() && (IsBlank(text[at]) || text[at] == '/'))
-            ++at;
-        if (atEnd())
-            return false;
-        if (text[at] == '>')
-            return true;
-        const std::size_t nameStart = at;
-        ++at;
-        while (!atEnd() && !IsBlank(text[at]) && text[at] != '/' && text[at] != '>' &&
-               text[at] != '=')
-            ++at;
-        const std::string_view name = text.substr(nameStart, at - nameStart);
-        while (!atEnd() && IsBlank(text[at]))
-            ++at;
-        std::string_view value;
-        if (!atEnd() && text[at] == '=') {
-            ++at;
-            while (!atEnd() && IsBlank(text[at]))
-                ++at;
-            if (atEnd())
-                return false;
-            const char quote = text[at];
-            if (quote == '"' || quote == '\'') {
-                const std::size_t close = text.find(quote, at + 1);
-                if (close == std::string_view::npos)
-                    return false;
-                value = text.substr(at + 1, close - at - 1);
-                at = close + 1;
-            } else {
-                const std::size_t valueStart = at;
-                while (!atEnd() && !IsBlank(text[at]) && text[at] != '>')
-                    ++at;
-                value = text.substr(valueStart, at - valueStart);
-            }
-        }
-        for (int group = 0; group < kGroupCount; ++group)
-            if (!values[group] && EqualsIgnoringCase(name, kColorGroups[group].attribute))
-                values[group] = value;
-    }
-}
-
-PastedColors ParsePastedColors(std::string_view text) {
-    PastedColors pasted;
-    const std::string_view lone = Trimmed(text);
-    if (!lone.empty() && lone.front() == '#') {
-        if (const std::optional<Rgb> color = ParseHexDigits(lone.substr(1))) {
-            pasted.kind = PastedColors::Kind::OneColor;
-            pasted.color = *color;
-            return pasted;
-        }
-    }
-    const std::size_t attributes = FindBodyTag(text);
-    if (attributes == std::string_view::npos)
-        return pasted;
-    std::array<std::optional<std::string_view>, kGroupCount> values;
-    if (!ReadBodyAttributes(text, attributes, values))
-        return pasted;
-    std::array<std::optional<Rgb>, kGroupCount> groups;
-    for (int group = 0; group < kGroupCount; ++group) {
-        if (!values[group])
-            continue;
-        groups[group] = AttributeColor(*values[group]);
-        if (!groups[group])
-            return pasted;
-    }
-    pasted.kind = PastedColors::Kind::BodyTag;
-    pasted.groups = groups;
-    return pasted;
-}
-
-} // namespace before
 
 constexpr std::size_t kSize = 8 << 20;
 
@@ -218,6 +85,34 @@ Times Time(int rounds, const std::function<void()>& work) {
     return {times[times.size() / 2], times.front()};
 }
 
+// The file's bytes into the buffer with open and read, as a program reading a page from a disk
+// does; how many it got.
+std::size_t ReadFile(const char* path, std::string& buffer) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return 0;
+    std::size_t got = 0;
+    ssize_t n = 0;
+    while (got < buffer.size() && (n = read(file, buffer.data() + got, buffer.size() - got)) > 0)
+        got += std::size_t(n);
+    close(file);
+    return got;
+}
+
+// How many times "<body" comes in the text, in any case of letters or none: a '<' found with
+// memchr, the four letters after it compared.
+std::size_t CountBodyOpenings(const std::string& text) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while ((at = static_cast<const char*>(std::memchr(at, '<', std::size_t(end - at))))) {
+        ++at;
+        if (end - at >= 4 && strncasecmp(at, "body", 4) == 0)
+            ++count;
+    }
+    return count;
+}
+
 std::string Describe(const plix::PastedColors& pasted) {
     if (pasted.kind == plix::PastedColors::Kind::None)
         return "none";
@@ -239,18 +134,35 @@ int main() {
                            ? qEnvironmentVariableIntValue("PLIX_ROUNDS")
                            : 15;
     std::printf("Reading an 8 MiB pasted text, in ms: median of %d rounds / fastest\n", rounds);
-    std::printf("%-52s %13s %13s %13s   %s\n", "page", "to UTF-8", "reader", "before",
-                "reads (before)");
+    std::printf("%-52s %13s %13s %13s %13s   %s\n", "page", "to UTF-8", "reader", "file read",
+                "<body scan", "reads (<body found)");
     for (const Page& page : Pages()) {
         const QString pasted = QString::fromStdString(page.text);
         std::string utf8;
         const Times convert = Time(rounds, [&] { utf8 = pasted.toStdString(); });
-        plix::PastedColors now, then;
-        const Times read = Time(rounds, [&] { now = plix::ParsePastedColors(utf8); });
-        const Times old = Time(rounds, [&] { then = before::ParsePastedColors(utf8); });
-        std::printf("%-52s %6.2f/%6.2f %6.2f/%6.2f %6.2f/%6.2f   %s (%s)\n", page.what,
-                    convert.median, convert.fastest, read.median, read.fastest, old.median,
-                    old.fastest, Describe(now).c_str(), Describe(then).c_str());
+        plix::PastedColors colors;
+        const Times read = Time(rounds, [&] { colors = plix::ParsePastedColors(utf8); });
+        QTemporaryFile file;
+        if (!file.open() ||
+            file.write(page.text.data(), qint64(page.text.size())) != qint64(page.text.size()) ||
+            !file.flush()) {
+            std::fprintf(stderr, "cannot write the page to a file\n");
+            return 1;
+        }
+        const QByteArray path = file.fileName().toLocal8Bit();
+        std::string bytes(page.text.size(), '\0');
+        std::size_t got = 0;
+        const Times fromFile = Time(rounds, [&] { got = ReadFile(path.constData(), bytes); });
+        if (got != page.text.size() || bytes != page.text) {
+            std::fprintf(stderr, "the file did not give the page back\n");
+            return 1;
+        }
+        std::size_t openings = 0;
+        const Times scan = Time(rounds, [&] { openings = CountBodyOpenings(utf8); });
+        std::printf("%-52s %6.2f/%6.2f %6.2f/%6.2f %6.2f/%6.2f %6.2f/%6.2f   %s (%zu)\n", page.what,
+                    convert.median, convert.fastest, read.median, read.fastest, fromFile.median,
+                    fromFile.fastest, scan.median, scan.fastest, Describe(colors).c_str(),
+                    openings);
     }
     return 0;
 }

@@ -2,8 +2,8 @@
 # How long the main window is away when it pastes from a clipboard owner that has stopped
 # answering (a program frozen with the clipboard, a hung remote session): xclip offers a color
 # and is stopped, a paste key is pressed in a field or on a slider, and the time until the
-# window answers a click on Copy is taken, for a program given on the command line beside the
-# release build of this tree. Nothing is asserted.
+# window answers a click on Copy is taken, beside the same paste from an owner that answers, for
+# the release build of this tree and a program given on the command line. Nothing is asserted.
 # Usage: bench/stalled_paste.sh [rounds] [other-plix-body]   (3 rounds unless given)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
@@ -15,12 +15,14 @@ programs=("$PLIX_ROOT/build/release/plix-body")
 [ $# -ge 2 ] && programs+=("$2")
 place="$PLIX_ROOT/build/dev/tests/plix-layout-place"
 
-measure() { # PROGRAM WHERE(field|slider): prints the seconds the window was away
-    local program=$1 where=$2 owner window x y start end
+# measure PROGRAM WHERE(field|slider) OWNER(stopped|answering): prints the seconds the window
+# was away.
+measure() {
+    local program=$1 where=$2 state=$3 owner window x y start end
     printf '#abcdef' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     owner=$!
     for _ in $(seq 100); do [ "$(xclip -o -selection clipboard 2>/dev/null)" = '#abcdef' ] && break; sleep 0.05; done
-    kill -STOP "$owner"
+    if [ "$state" = stopped ]; then kill -STOP "$owner"; fi
     "$program" >/dev/null 2>&1 &
     local pid=$!
     for _ in $(seq 200); do window=$(xdotool search --name '^Plix <body>$' 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.05; done
@@ -43,12 +45,16 @@ measure() { # PROGRAM WHERE(field|slider): prints the seconds the window was awa
 export -f measure
 "$PLIX_ROOT/tests/e2e/run-under-xvfb.sh" bash -c '
     rounds=$1 place=$2; shift 2
-    printf "%-60s %-7s %s\n" "program" "paste" "seconds away, each round"
+    printf "%-60s %-7s %-10s %s\n" "program" "paste" "owner" "seconds away, each round"
     for program in "$@"; do
         for where in field slider; do
-            figures=()
-            for ((i = 0; i < rounds; i++)); do figures+=("$(measure "$program" "$where")"); done
-            printf "%-60s %-7s %s\n" "$program" "$where" "${figures[*]}"
+            for state in answering stopped; do
+                figures=()
+                for ((i = 0; i < rounds; i++)); do
+                    figures+=("$(measure "$program" "$where" "$state")")
+                done
+                printf "%-60s %-7s %-10s %s\n" "$program" "$where" "$state" "${figures[*]}"
+            done
         done
     done
 ' stalled "$rounds" "$place" "${programs[@]}"

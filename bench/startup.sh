@@ -14,6 +14,7 @@
 # platform and program.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/lib/setup.sh"
+source "$(dirname "$0")/../scripts/lib/headless_sway.sh"
 plix_install_missing
 plix_build bench plix-body startup_probe sway_startup_probe bench_same_controls \
     bench_empty_window >/dev/null
@@ -88,38 +89,17 @@ export -f summary median ratio
     echo "(the last two columns: against the same controls)"
 ' startup "$runs" "$bin" "$work" "$faces" "${programs[@]}"
 
-# Wayland, a headless sway of its own; sway will not run as root, so it runs as nobody then.
-runtime="$work/runtime"
-mkdir -m 0700 "$runtime"
-printf 'output HEADLESS-1 mode 1280x1024 scale 1\nxwayland disable\n' >"$runtime/config"
-as_compositor=()
-if [ "$(id -u)" -eq 0 ]; then
-    chmod 0711 "$work"
-    chown 65534:65534 "$runtime" "$runtime/config"
-    as_compositor=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-fi
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
-    WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    SWAYSOCK="$runtime/ipc" "${as_compositor[@]}" sway -c "$runtime/config" \
-    >"$work/sway.log" 2>&1 &
-sway_pid=$!
-trap 'kill $sway_pid 2>/dev/null; wait $sway_pid 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -S "$runtime/wayland-1" ] && [ -S "$runtime/ipc" ] && break
-    sleep 0.1
-done
-[ -S "$runtime/ipc" ] || { cat "$work/sway.log" >&2; exit 1; }
-# The clients have a runtime folder of their own, as they would have as the compositor's user.
-mkdir -m 0700 "$work/client-runtime"
-client=(env -u DISPLAY XDG_RUNTIME_DIR="$work/client-runtime" WAYLAND_DISPLAY="$runtime/wayland-1"
-    QT_QPA_PLATFORM=wayland)
+# Wayland, a headless sway of its own.
+trap 'plix_stop_headless_sway; rm -rf "$work"' EXIT
+plix_start_headless_sway "$work"
 for name in "${names[@]}"; do  # warm the caches
-    "${client[@]}" "$bin/sway_startup_probe" "$runtime/ipc" "${paths[$name]}" >/dev/null
+    "${plix_sway_client[@]}" "$bin/sway_startup_probe" "$plix_sway_runtime/ipc" \
+        "${paths[$name]}" >/dev/null
 done
 for ((i = 0; i < runs; i++)); do
     for name in "${names[@]}"; do
-        "${client[@]}" "$bin/sway_startup_probe" "$runtime/ipc" "${paths[$name]}" \
-            >>"$work/wayland-$name"
+        "${plix_sway_client[@]}" "$bin/sway_startup_probe" "$plix_sway_runtime/ipc" \
+            "${paths[$name]}" >>"$work/wayland-$name"
     done
 done
 printf "\nWayland: %d interleaved runs each, native clients of a headless sway, %d fonts\n" \

@@ -3,7 +3,7 @@
 //   startup_probe TITLE PROGRAM [ARGUMENT...]   prints "<milliseconds> <resident KiB>"
 // "Fully painted" is the first moment after which the window's pixels stay the same for a
 // settling time. The probe is plain Xlib so it does not share anything with the program.
-#include "processfigures.h"
+#include "tests/support/processfigures.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

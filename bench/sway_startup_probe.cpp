@@ -4,7 +4,7 @@
 //   sway_startup_probe IPC_SOCKET PROGRAM [ARGUMENT...]   prints "<milliseconds> <resident KiB>"
 // Qt draws a window whole before it commits its first frame, so this is the first full paint.
 // The probe speaks sway's IPC itself, so it shares nothing with the program.
-#include "processfigures.h"
+#include "tests/support/processfigures.h"
 
 #include <csignal>
 #include <cstdint>

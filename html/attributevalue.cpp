@@ -1,5 +1,7 @@
 #include "attributevalue.h"
 
+#include "namedreferences.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -7,14 +9,6 @@
 namespace plix {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, char>, 5> kNamedReferences = {{
-    {"num;", '#'},
-    {"Tab;", '\t'},
-    {"NewLine;", '\n'},
-    {"sol;", '/'},
-    {"plus;", '+'},
-}};
 
 // What the standard puts in place of the C1 controls a numeric reference names: the
 // characters windows-1252 has there.
@@ -41,6 +35,10 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+bool IsAsciiAlphanumeric(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 int DigitValue(char c, bool hex) {
@@ -101,17 +99,19 @@ std::string DecodedAttributeValue(std::string_view raw) {
                 i += 1 + taken;
         } else if (c == '&') {
             const std::string_view rest = raw.substr(i + 1);
-            bool decoded = false;
-            for (const auto& [name, character] : kNamedReferences) {
-                if (rest.starts_with(name)) {
-                    out += character;
-                    i += name.size();
-                    decoded = true;
-                    break;
-                }
-            }
-            if (!decoded)
+            const NamedReference reference = LongestNamedReference(rest);
+            const std::size_t after = reference.name.size();
+            // In a value, an old reference without its ";" stays as written before a "=" or a
+            // letter or digit.
+            const bool keptAsWritten = !reference.name.empty() && reference.name.back() != ';' &&
+                                       after < rest.size() &&
+                                       (rest[after] == '=' || IsAsciiAlphanumeric(rest[after]));
+            if (reference.name.empty() || keptAsWritten) {
                 out += c;
+            } else {
+                out += reference.characters;
+                i += after;
+            }
         } else {
             out += c;
         }

@@ -3,10 +3,13 @@
 #include "blanks.h"
 
 #include "attributevalue.h"
+#include "elementsets.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_set>
+#include <utility>
 
 namespace plix {
 
@@ -14,40 +17,88 @@ namespace {
 
 using Kind = HtmlToken::Kind;
 using T = TagName;
+using namespace elements;
 
-// A set of the tag names the tree builder knows, as bits.
-class TagSet {
-public:
-    constexpr TagSet(std::initializer_list<TagName> names) {
-        for (TagName name : names)
-            bits_[Index(name) / 64] |= std::uint64_t{1} << (Index(name) % 64);
+bool IsStart(const HtmlToken& token, TagName name) {
+    return token.kind == Kind::StartTag && token.name == name;
+}
+
+bool IsStart(const HtmlToken& token, const TagSet& names) {
+    return token.kind == Kind::StartTag && names.Has(token.name);
+}
+
+bool IsEnd(const HtmlToken& token, TagName name) {
+    return token.kind == Kind::EndTag && token.name == name;
+}
+
+bool IsEnd(const HtmlToken& token, const TagSet& names) {
+    return token.kind == Kind::EndTag && names.Has(token.name);
+}
+
+// How many characters of the text just past an "&" a reference to a blank takes ("&#32;",
+// "&#x9;", "&Tab;", "&NewLine;" ...), or 0 where it is no such reference.
+std::size_t BlankReferenceLength(std::string_view text) {
+    for (std::string_view name : {"Tab;", "NewLine;"})
+        if (text.starts_with(name))
+            return name.size();
+    if (text.empty() || text[0] != '#')
+        return 0;
+    std::size_t at = 1;
+    const bool hex = at < text.size() && (text[at] == 'x' || text[at] == 'X');
+    at += hex;
+    const std::size_t digits = at;
+    std::uint32_t value = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            digit = (c | 0x20) - 'a' + 10;
+        if (digit < 0)
+            break;
+        value = std::min<std::uint32_t>(value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit),
+                                        0x110000);
     }
-    constexpr bool Has(TagName name) const {
-        return Index(name) < 128 && (bits_[Index(name) / 64] >> (Index(name) % 64)) & 1;
+    if (at == digits)
+        return 0;
+    if (at < text.size() && text[at] == ';')
+        ++at;
+    // The standard keeps a reference to a carriage return as one.
+    const bool blank =
+        value == ' ' || value == '\t' || value == '\n' || value == '\f' || value == '\r';
+    return blank ? at : 0;
+}
+
+// Whether a text token holds a character other than a blank, as the tree builder gets its
+// characters: with character references decoded (outside CDATA), and a NUL counting only where
+// NULS is true. The body and foreign content ignore a NUL, or read it as nothing that bars a
+// frameset; the modes before the body read it as any other character.
+bool HoldsNonBlank(const HtmlToken& token, bool nuls) {
+    const std::string_view text = token.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsBlank(c) || (c == '\0' && !nuls))
+            continue;
+        if (c == '&' && !token.cdata) {
+            if (const std::size_t length = BlankReferenceLength(text.substr(i + 1))) {
+                i += length;
+                continue;
+            }
+        }
+        return true;
     }
-
-private:
-    static constexpr std::size_t Index(TagName name) { return static_cast<std::size_t>(name); }
-    std::uint64_t bits_[2] = {};
-};
-
-static_assert(static_cast<std::size_t>(TagName::KnownCount) <= 128);
-
-template <TagName... names> bool IsOneOf(TagName name) {
-    static constexpr TagSet kNames = {names...};
-    return kNames.Has(name);
+    return false;
 }
 
-template <TagName... names> bool IsStart(const HtmlToken& token) {
-    return token.kind == Kind::StartTag && IsOneOf<names...>(token.name);
+// Text before the body, in a column group and after it moves the mode on.
+bool HasNonBlank(const HtmlToken& token) {
+    return HoldsNonBlank(token, true);
 }
 
-template <TagName... names> bool IsEnd(const HtmlToken& token) {
-    return token.kind == Kind::EndTag && IsOneOf<names...>(token.name);
-}
-
-bool HasNonBlank(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return !IsBlank(c); });
+// Text in the body, a table or foreign content bars a frameset from taking the page.
+bool BarsFrameset(const HtmlToken& token) {
+    return HoldsNonBlank(token, false);
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
@@ -67,44 +118,30 @@ bool AttributeIs(const HtmlToken& token, HtmlAttribute attribute,
                        [&](std::string_view v) { return EqualsIgnoringCase(value, v); });
 }
 
-constexpr std::initializer_list<TagName> kHeadingList = {T::H1, T::H2, T::H3, T::H4, T::H5, T::H6};
-constexpr TagSet kHeadings = kHeadingList;
-constexpr TagSet kImpliedEnd = {T::Dd, T::Dt, T::Li, T::Optgroup, T::Option,
-                                T::P,  T::Rb, T::Rp, T::Rt,       T::Rtc};
-constexpr TagSet kAllImpliedEnd = {T::Dd,    T::Dt, T::Li,    T::Optgroup, T::Option,  T::P,
-                                   T::Rb,    T::Rp, T::Rt,    T::Rtc,      T::Caption, T::Colgroup,
-                                   T::Tbody, T::Td, T::Tfoot, T::Th,       T::Thead,   T::Tr};
-
-// Tags whose end the adoption agency handles.
-constexpr TagSet kFormatting = {T::A,    T::B, T::Big,   T::Code,   T::Em,     T::Font, T::I,
-                                T::Nobr, T::S, T::Small, T::Strike, T::Strong, T::Tt,   T::U};
-
-bool IsFormatting(TagName name) {
-    return kFormatting.Has(name);
+// The names of kHeadings, which stand together among the tag names.
+constexpr std::array<TagName, 6> Headings() {
+    std::array<TagName, 6> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = static_cast<TagName>(static_cast<std::size_t>(T::H1) + i);
+    return names;
 }
+static_assert(Headings().back() == T::H6 && kHeadings.Has(T::H1) && kHeadings.Has(T::H6));
 
 // Pops until the current node is an HTML element of one of the names, or the root.
-template <TagName... names> void PopUntilCurrentIsOneOf(OpenElements& stack) {
+void PopUntilCurrentIsOneOf(OpenElements& stack, const TagSet& names) {
     while (stack.Size() > 1 &&
-           !(stack.Current().ns == Namespace::Html && IsOneOf<names...>(stack.Current().name)))
+           !(stack.Current().ns == Namespace::Html && names.Has(stack.Current().name)))
         stack.Pop();
 }
-
-constexpr TagSet kLeaveForeignContent = {
-    T::B,      T::Big,  T::Blockquote, T::Body,  T::Br,   T::Center, T::Code,    T::Dd,   T::Div,
-    T::Dl,     T::Dt,   T::Em,         T::Embed, T::H1,   T::H2,     T::H3,      T::H4,   T::H5,
-    T::H6,     T::Head, T::Hr,         T::I,     T::Img,  T::Li,     T::Listing, T::Menu, T::Meta,
-    T::Nobr,   T::Ol,   T::P,          T::Pre,   T::Ruby, T::S,      T::Small,   T::Span, T::Strong,
-    T::Strike, T::Sub,  T::Sup,        T::Table, T::Tt,   T::U,      T::Ul,      T::Var};
 
 // Start tags that leave foreign content for the HTML element around it.
 bool LeavesForeignContent(const HtmlToken& token) {
     if (token.kind == Kind::EndTag)
-        return IsOneOf<T::Br, T::P>(token.name);
+        return kEndTagsBreakingOutOfForeignContent.Has(token.name);
     if (token.name == T::Font)
         return token.Value(HtmlAttribute::Color) || token.Value(HtmlAttribute::Face) ||
                token.Value(HtmlAttribute::Size);
-    return kLeaveForeignContent.Has(token.name);
+    return kBreakOutOfForeignContent.Has(token.name);
 }
 
 } // namespace
@@ -122,6 +159,7 @@ HtmlBody::Openings HtmlBody::FindOpenings(std::string_view page) {
     };
     const char* const text = page.data();
     const std::size_t size = page.size();
+    std::size_t firstTreeTag = std::string_view::npos;
     for (const char* found = text;
          (found = static_cast<const char*>(std::memchr(found, '<', size - (found - text))));
          ++found) {
@@ -134,31 +172,74 @@ HtmlBody::Openings HtmlBody::FindOpenings(std::string_view page) {
                 openings.lastBody = at;
             break;
         case 's':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "svg");
+            if (firstTreeTag == std::string_view::npos && opens(at, "svg"))
+                firstTreeTag = at;
             break;
         case 'm':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "math");
+            if (firstTreeTag == std::string_view::npos && opens(at, "math"))
+                firstTreeTag = at;
             break;
         case 't':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "template");
+            if (firstTreeTag == std::string_view::npos && opens(at, "template"))
+                firstTreeTag = at;
             break;
         case 'f':
-            openings.treeBuilderNeeded = openings.treeBuilderNeeded || opens(at, "frameset");
+            if (firstTreeTag == std::string_view::npos && opens(at, "frameset"))
+                firstTreeTag = at;
             break;
         default:
             break;
         }
     }
+    // Such a tag after the last body tag's opening comes after everything that decides what
+    // the body gets.
+    openings.treeBuilderNeeded =
+        openings.lastBody != std::string_view::npos && firstTreeTag < openings.lastBody;
     return openings;
 }
 
+struct HtmlBody::Gathered {
+    std::vector<ElementAttribute> attributes;
+    std::unordered_set<std::string> names;
+
+    // A later attribute of a name the body has, from the same tag or another, is dropped.
+    void Add(const std::vector<std::pair<std::string_view, std::string_view>>& tag) {
+        for (const auto& [raw, value] : tag) {
+            std::string name;
+            for (char c : raw) {
+                if (c == '\0')
+                    name += "\xEF\xBF\xBD";
+                else
+                    name += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            }
+            if (names.insert(name).second)
+                attributes.push_back({std::move(name), DecodedAttributeValue(value)});
+        }
+    }
+};
+
 BodyAttributes HtmlBody::Read(std::string_view page, Reading reading) {
+    return ReadPage(page, reading, nullptr);
+}
+
+std::optional<std::vector<ElementAttribute>> HtmlBody::EveryBodyAttribute(std::string_view page,
+                                                                          Reading reading) {
+    Gathered every;
+    if (!ReadPage(page, reading, &every).fromTag)
+        return std::nullopt;
+    return std::move(every.attributes);
+}
+
+BodyAttributes HtmlBody::ReadPage(std::string_view page, Reading reading, Gathered* every) {
     const Openings openings = FindOpenings(page);
     if (openings.lastBody == std::string_view::npos)
         return {};
     if (reading == Reading::Quickest && !openings.treeBuilderNeeded)
-        return ReadTokens(page, openings.lastBody);
+        return ReadTokens(page, openings.lastBody, every);
     HtmlBody builder(page);
+    builder.every_ = every;
+    if (every)
+        builder.tokenizer_.KeepEveryBodyAttribute();
     // Past the last place a body tag could stand, nothing can change what the body gets.
     while (!builder.finished_ && builder.tokenizer_.Position() <= openings.lastBody) {
         const HtmlToken& token =
@@ -170,8 +251,10 @@ BodyAttributes HtmlBody::Read(std::string_view page, Reading reading) {
     return builder.body_;
 }
 
-BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody) {
+BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody, Gathered* every) {
     HtmlTokenizer tokenizer(page, nullptr);
+    if (every)
+        tokenizer.KeepEveryBodyAttribute();
     BodyAttributes body;
     while (tokenizer.Position() <= lastBody) {
         const HtmlToken& token = tokenizer.Next(false, false);
@@ -181,8 +264,11 @@ BodyAttributes HtmlBody::ReadTokens(std::string_view page, std::size_t lastBody)
             continue;
         switch (token.name) {
         case T::Body:
-            if (Merge(body, token))
+            if (every)
+                every->Add(tokenizer.EveryBodyAttribute());
+            else if (Merge(body, token))
                 return body;
+            body.fromTag = true;
             break;
         case T::Title:
         case T::Textarea:
@@ -301,21 +387,21 @@ HtmlBody::Step HtmlBody::InMode(Mode mode, const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::Initial(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     mode_ = Mode::BeforeHtml;
     return Step::Reprocess;
 }
 
 HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
-    if (IsStart<T::Html>(token)) {
+    if (IsStart(token, T::Html)) {
         Insert(T::Html);
         mode_ = Mode::BeforeHead;
         return Step::Done;
     }
-    if (token.kind == Kind::EndTag && !IsOneOf<T::Head, T::Body, T::Html, T::Br>(token.name))
+    if (token.kind == Kind::EndTag && !kEndTagsActingAsOtherTokensBeforeHead.Has(token.name))
         return Step::Done;
     Insert(T::Html);
     mode_ = Mode::BeforeHead;
@@ -323,16 +409,16 @@ HtmlBody::Step HtmlBody::BeforeHtml(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::BeforeHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
-    if (IsStart<T::Html>(token))
+    if (IsStart(token, T::Html))
         return InBody(token);
-    if (IsStart<T::Head>(token)) {
+    if (IsStart(token, T::Head)) {
         head_ = stack_.Push(T::Head, Namespace::Html);
         mode_ = Mode::InHead;
         return Step::Done;
     }
-    if (token.kind == Kind::EndTag && !IsOneOf<T::Head, T::Body, T::Html, T::Br>(token.name))
+    if (token.kind == Kind::EndTag && !kEndTagsActingAsOtherTokensBeforeHead.Has(token.name))
         return Step::Done;
     head_ = stack_.Push(T::Head, Namespace::Html);
     mode_ = Mode::InHead;
@@ -347,7 +433,7 @@ void HtmlBody::InsertRawText(TagName name, HtmlTokenizer::Content content) {
 }
 
 HtmlBody::Step HtmlBody::InHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
     if (token.kind == Kind::StartTag) {
         switch (token.name) {
@@ -391,7 +477,7 @@ HtmlBody::Step HtmlBody::InHead(const HtmlToken& token) {
             CloseTemplate();
             return Step::Done;
         }
-        if (!IsOneOf<T::Body, T::Html, T::Br>(token.name))
+        if (!kEndTagsActingAsOtherTokensInHead.Has(token.name))
             return Step::Done;
     }
     stack_.Pop();
@@ -410,8 +496,17 @@ void HtmlBody::CloseTemplate() {
 }
 
 HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
+    if (IsStart(token, kHeadStartTags)) {
+        // Read as in the head, the head put back on the stack for it.
+        const std::uint32_t head = stack_.Push(T::Head, Namespace::Html);
+        const Step step = InHead(token);
+        const int at = stack_.IndexOf(head, T::Head);
+        if (at >= 0)
+            stack_.Remove(at);
+        return step;
+    }
     if (token.kind == Kind::StartTag) {
         switch (token.name) {
         case T::Html:
@@ -425,23 +520,6 @@ HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
         case T::Frameset:
             EnterFrameset();
             return Step::Done;
-        case T::Base:
-        case T::Basefont:
-        case T::Bgsound:
-        case T::Link:
-        case T::Meta:
-        case T::Noframes:
-        case T::Script:
-        case T::Style:
-        case T::Template:
-        case T::Title: {
-            const std::uint32_t head = stack_.Push(T::Head, Namespace::Html);
-            const Step step = InHead(token);
-            const int at = stack_.IndexOf(head, T::Head);
-            if (at >= 0)
-                stack_.Remove(at);
-            return step;
-        }
         case T::Head:
             return Step::Done;
         default:
@@ -450,7 +528,7 @@ HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
     } else if (token.kind == Kind::EndTag) {
         if (token.name == T::Template)
             return InHead(token);
-        if (!IsOneOf<T::Body, T::Html, T::Br>(token.name))
+        if (!kEndTagsActingAsOtherTokensInHead.Has(token.name))
             return Step::Done;
     }
     Insert(T::Body);
@@ -476,6 +554,11 @@ bool HtmlBody::Merge(BodyAttributes& body, const HtmlToken& token) {
 }
 
 void HtmlBody::MergeIntoBody(const HtmlToken& token) {
+    if (every_) {
+        body_.fromTag = true;
+        every_->Add(tokenizer_.EveryBodyAttribute());
+        return;
+    }
     // Later tags can add nothing the body does not hold already.
     if (Merge(body_, token))
         finished_ = true;
@@ -490,7 +573,7 @@ void HtmlBody::EnterFrameset() {
 HtmlBody::Step HtmlBody::InBody(const HtmlToken& token) {
     switch (token.kind) {
     case Kind::Text:
-        if (framesetOk_ && HasNonBlank(token.text))
+        if (framesetOk_ && BarsFrameset(token))
             framesetOk_ = false;
         return Step::Done;
     case Kind::StartTag:
@@ -505,20 +588,11 @@ HtmlBody::Step HtmlBody::InBody(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InBodyStartTag(const HtmlToken& token) {
     const TagName name = token.name;
+    if (kHeadStartTags.Has(name))
+        return InHead(token);
     switch (name) {
     case T::Html:
         return Step::Done;
-    case T::Base:
-    case T::Basefont:
-    case T::Bgsound:
-    case T::Link:
-    case T::Meta:
-    case T::Noframes:
-    case T::Script:
-    case T::Style:
-    case T::Template:
-    case T::Title:
-        return InHead(token);
     case T::Body:
         if (stack_.Size() < 2 || stack_.At(1).name != T::Body ||
             stack_.At(1).ns != Namespace::Html || TemplateOpen())
@@ -818,7 +892,7 @@ HtmlBody::Step HtmlBody::InBodyEndTag(const HtmlToken& token) {
         if (HeadingInScope()) {
             GenerateImpliedEndTags();
             int top = -1;
-            for (TagName heading : kHeadingList)
+            for (TagName heading : Headings())
                 top = std::max(top, stack_.Topmost(heading));
             stack_.PopFrom(top);
         }
@@ -827,7 +901,7 @@ HtmlBody::Step HtmlBody::InBodyEndTag(const HtmlToken& token) {
         framesetOk_ = false; // read as a <br>
         return Step::Done;
     default:
-        if (IsFormatting(name))
+        if (kFormatting.Has(name))
             AdoptionAgency(name);
         else
             AnyOtherEndTag(name);
@@ -836,7 +910,8 @@ HtmlBody::Step HtmlBody::InBodyEndTag(const HtmlToken& token) {
 }
 
 bool HtmlBody::HeadingInScope() const {
-    return std::any_of(kHeadingList.begin(), kHeadingList.end(),
+    const auto headings = Headings();
+    return std::any_of(headings.begin(), headings.end(),
                        [&](TagName heading) { return stack_.InScope(heading); });
 }
 
@@ -886,7 +961,7 @@ void HtmlBody::AdoptionAgency(TagName subject) {
         // Of the elements just below the block, formatting ones stay, up to three.
         const std::size_t from = segment.size() > 3 ? segment.size() - 3 : 0;
         for (std::size_t i = from; i < segment.size(); ++i)
-            if (segment[i].ns == Namespace::Html && IsFormatting(segment[i].name))
+            if (segment[i].ns == Namespace::Html && kFormatting.Has(segment[i].name))
                 kept.push_back(segment[i]);
         segment.clear();
         kept.push_back(e);
@@ -910,7 +985,7 @@ void HtmlBody::GenerateImpliedEndTags(std::optional<TagName> except) {
     while (!stack_.Empty()) {
         const OpenElements::Element& current = stack_.Current();
         if (current.ns != Namespace::Html || current.name == except ||
-            !kImpliedEnd.Has(current.name))
+            !kImpliedEndTags.Has(current.name))
             return;
         stack_.Pop();
     }
@@ -919,7 +994,7 @@ void HtmlBody::GenerateImpliedEndTags(std::optional<TagName> except) {
 void HtmlBody::GenerateAllImpliedEndTags() {
     while (!stack_.Empty()) {
         const OpenElements::Element& current = stack_.Current();
-        if (current.ns != Namespace::Html || !kAllImpliedEnd.Has(current.name))
+        if (current.ns != Namespace::Html || !kImpliedEndTagsThoroughly.Has(current.name))
             return;
         stack_.Pop();
     }
@@ -957,10 +1032,10 @@ HtmlBody::Step HtmlBody::TextMode(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
     const auto clearToTableContext = [&] {
-        PopUntilCurrentIsOneOf<T::Table, T::Template, T::Html>(stack_);
+        PopUntilCurrentIsOneOf(stack_, kTableContext);
     };
     if (token.kind == Kind::Text) {
-        if (HasNonBlank(token.text))
+        if (BarsFrameset(token))
             framesetOk_ = false; // foster-parented, as in the body
         return Step::Done;
     }
@@ -1048,38 +1123,35 @@ HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InCaption(const HtmlToken& token) {
     const bool closes =
-        IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead, T::Tr>(
-            token) ||
-        IsEnd<T::Table, T::Caption>(token);
+        IsStart(token, kTablePartStartTags) || IsEnd(token, T::Table) || IsEnd(token, T::Caption);
     if (closes) {
         if (!stack_.InScope(T::Caption, OpenElements::Scope::Table))
             return Step::Done;
         GenerateImpliedEndTags();
         PopUntil(T::Caption);
         mode_ = Mode::InTable;
-        return IsEnd<T::Caption>(token) ? Step::Done : Step::Reprocess;
+        return IsEnd(token, T::Caption) ? Step::Done : Step::Reprocess;
     }
-    if (IsEnd<T::Body, T::Col, T::Colgroup, T::Html, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead,
-              T::Tr>(token))
+    if (IsEnd(token, kEndTagsIgnoredInCaption))
         return Step::Done;
     return InBody(token);
 }
 
 HtmlBody::Step HtmlBody::InColumnGroup(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return Step::Done;
-    if (IsStart<T::Html>(token))
+    if (IsStart(token, T::Html))
         return InBody(token);
-    if (IsStart<T::Col>(token) || IsEnd<T::Col>(token))
+    if (IsStart(token, T::Col) || IsEnd(token, T::Col))
         return Step::Done;
-    if (IsEnd<T::Colgroup>(token)) {
+    if (IsEnd(token, T::Colgroup)) {
         if (stack_.CurrentIs(T::Colgroup)) {
             stack_.Pop();
             mode_ = Mode::InTable;
         }
         return Step::Done;
     }
-    if (IsStart<T::Template>(token) || IsEnd<T::Template>(token))
+    if (IsStart(token, T::Template) || IsEnd(token, T::Template))
         return InHead(token);
     if (token.kind == Kind::EndOfText)
         return Step::Done;
@@ -1094,21 +1166,21 @@ HtmlBody::Step HtmlBody::InColumnGroup(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
     const auto clearToBodyContext = [&] {
-        PopUntilCurrentIsOneOf<T::Tbody, T::Tfoot, T::Thead, T::Template, T::Html>(stack_);
+        PopUntilCurrentIsOneOf(stack_, kTableBodyContext);
     };
-    if (IsStart<T::Tr>(token)) {
+    if (IsStart(token, T::Tr)) {
         clearToBodyContext();
         Insert(T::Tr);
         mode_ = Mode::InRow;
         return Step::Done;
     }
-    if (IsStart<T::Th, T::Td>(token)) {
+    if (IsStart(token, kCells)) {
         clearToBodyContext();
         Insert(T::Tr);
         mode_ = Mode::InRow;
         return Step::Reprocess;
     }
-    if (IsEnd<T::Tbody, T::Tfoot, T::Thead>(token)) {
+    if (IsEnd(token, kTableSections)) {
         if (stack_.InScope(token.name, OpenElements::Scope::Table)) {
             clearToBodyContext();
             stack_.Pop();
@@ -1116,8 +1188,7 @@ HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead>(token) ||
-        IsEnd<T::Table>(token)) {
+    if (IsStart(token, kSectionClosingStartTags) || IsEnd(token, T::Table)) {
         if (!stack_.InScope(T::Tbody, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Thead, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Tfoot, OpenElements::Scope::Table))
@@ -1127,23 +1198,23 @@ HtmlBody::Step HtmlBody::InTableBody(const HtmlToken& token) {
         mode_ = Mode::InTable;
         return Step::Reprocess;
     }
-    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th, T::Tr>(token))
+    if (IsEnd(token, kEndTagsIgnoredInTableBody))
         return Step::Done;
     return InTable(token);
 }
 
 HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
     const auto clearToRowContext = [&] {
-        PopUntilCurrentIsOneOf<T::Tr, T::Template, T::Html>(stack_);
+        PopUntilCurrentIsOneOf(stack_, kTableRowContext);
     };
     const bool rowInScope = stack_.InScope(T::Tr, OpenElements::Scope::Table);
-    if (IsStart<T::Th, T::Td>(token)) {
+    if (IsStart(token, kCells)) {
         clearToRowContext();
         Insert(token.name);
         mode_ = Mode::InCell;
         return Step::Done;
     }
-    if (IsEnd<T::Tr>(token)) {
+    if (IsEnd(token, T::Tr)) {
         if (rowInScope) {
             clearToRowContext();
             stack_.Pop();
@@ -1151,8 +1222,7 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Tfoot, T::Thead, T::Tr>(token) ||
-        IsEnd<T::Table>(token)) {
+    if (IsStart(token, kRowClosingStartTags) || IsEnd(token, T::Table)) {
         if (!rowInScope)
             return Step::Done;
         clearToRowContext();
@@ -1160,7 +1230,7 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         mode_ = Mode::InTableBody;
         return Step::Reprocess;
     }
-    if (IsEnd<T::Tbody, T::Tfoot, T::Thead>(token)) {
+    if (IsEnd(token, kTableSections)) {
         if (!stack_.InScope(token.name, OpenElements::Scope::Table) || !rowInScope)
             return Step::Done;
         clearToRowContext();
@@ -1168,7 +1238,7 @@ HtmlBody::Step HtmlBody::InRow(const HtmlToken& token) {
         mode_ = Mode::InTableBody;
         return Step::Reprocess;
     }
-    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html, T::Td, T::Th>(token))
+    if (IsEnd(token, kEndTagsIgnoredInRow))
         return Step::Done;
     return InTable(token);
 }
@@ -1182,7 +1252,7 @@ void HtmlBody::CloseCell() {
 }
 
 HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
-    if (IsEnd<T::Td, T::Th>(token)) {
+    if (IsEnd(token, kCells)) {
         if (stack_.InScope(token.name, OpenElements::Scope::Table)) {
             GenerateImpliedEndTags();
             PopUntil(token.name);
@@ -1190,17 +1260,16 @@ HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
         }
         return Step::Done;
     }
-    if (IsStart<T::Caption, T::Col, T::Colgroup, T::Tbody, T::Td, T::Tfoot, T::Th, T::Thead, T::Tr>(
-            token)) {
+    if (IsStart(token, kTablePartStartTags)) {
         if (!stack_.InScope(T::Td, OpenElements::Scope::Table) &&
             !stack_.InScope(T::Th, OpenElements::Scope::Table))
             return Step::Done;
         CloseCell();
         return Step::Reprocess;
     }
-    if (IsEnd<T::Body, T::Caption, T::Col, T::Colgroup, T::Html>(token))
+    if (IsEnd(token, kEndTagsIgnoredInCell))
         return Step::Done;
-    if (IsEnd<T::Table, T::Tbody, T::Tfoot, T::Thead, T::Tr>(token)) {
+    if (IsEnd(token, kCellClosingEndTags)) {
         if (!stack_.InScope(token.name, OpenElements::Scope::Table))
             return Step::Done;
         CloseCell();
@@ -1212,14 +1281,12 @@ HtmlBody::Step HtmlBody::InCell(const HtmlToken& token) {
 HtmlBody::Step HtmlBody::InTemplate(const HtmlToken& token) {
     if (token.kind == Kind::Text)
         return InBody(token);
-    if (IsStart<T::Base, T::Basefont, T::Bgsound, T::Link, T::Meta, T::Noframes, T::Script,
-                T::Style, T::Template, T::Title>(token) ||
-        IsEnd<T::Template>(token))
+    if (IsStart(token, kHeadStartTags) || IsEnd(token, T::Template))
         return InHead(token);
     if (token.kind != Kind::StartTag)
         return Step::Done;
     Mode next = Mode::InBody;
-    if (IsOneOf<T::Caption, T::Colgroup, T::Tbody, T::Tfoot, T::Thead>(token.name))
+    if (kTemplateTableStartTags.Has(token.name))
         next = Mode::InTable;
     else if (token.name == T::Col)
         next = Mode::InColumnGroup;
@@ -1234,11 +1301,11 @@ HtmlBody::Step HtmlBody::InTemplate(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
-    if (token.kind == Kind::Text && !HasNonBlank(token.text))
+    if (token.kind == Kind::Text && !HasNonBlank(token))
         return InBody(token);
-    if (IsStart<T::Html>(token))
+    if (IsStart(token, T::Html))
         return InBody(token);
-    if (IsEnd<T::Html>(token)) {
+    if (IsEnd(token, T::Html)) {
         mode_ = Mode::AfterAfterBody;
         return Step::Done;
     }
@@ -1249,7 +1316,7 @@ HtmlBody::Step HtmlBody::AfterBody(const HtmlToken& token) {
 }
 
 HtmlBody::Step HtmlBody::AfterAfterBody(const HtmlToken& token) {
-    if ((token.kind == Kind::Text && !HasNonBlank(token.text)) || IsStart<T::Html>(token))
+    if ((token.kind == Kind::Text && !HasNonBlank(token)) || IsStart(token, T::Html))
         return InBody(token);
     if (token.kind == Kind::EndOfText)
         return Step::Done;
@@ -1259,7 +1326,7 @@ HtmlBody::Step HtmlBody::AfterAfterBody(const HtmlToken& token) {
 
 HtmlBody::Step HtmlBody::ForeignContent(const HtmlToken& token) {
     if (token.kind == Kind::Text) {
-        if (HasNonBlank(token.text))
+        if (BarsFrameset(token))
             framesetOk_ = false;
         return Step::Done;
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,15 @@ struct BodyAttributes {
     friend bool operator==(const BodyAttributes&, const BodyAttributes&) = default;
 };
 
+// An attribute as the tree builder gives it to an element: its name in lower case, its value
+// with character references decoded.
+struct ElementAttribute {
+    std::string name;
+    std::string value;
+
+    friend bool operator==(const ElementAttribute&, const ElementAttribute&) = default;
+};
+
 // Reads a page as the HTML standard's tree builder does, as far as it decides which body start
 // tags give the body their attributes: the first tag that makes the body, and any later one
 // that adds the attributes the body lacks, except inside a template or a frameset page. It
@@ -42,14 +52,21 @@ struct BodyAttributes {
 class HtmlBody {
 public:
     enum class Reading {
-        // With no svg, math, template or frameset tag in the text, every body tag counts and
-        // every raw-text tag holds text wherever it stands, so the tokens alone tell.
+        // With no svg, math, template or frameset tag before the last body tag, every body tag
+        // counts and every raw-text tag holds text wherever it stands, so the tokens alone
+        // tell; other pages take the tree builder.
         Quickest,
         // The tree builder all through, to check the quickest reading against.
         TreeBuilder,
     };
 
     static BodyAttributes Read(std::string_view page, Reading reading = Reading::Quickest);
+
+    // Every attribute the body element ends up with, in the order it got them: for the reader's
+    // own tests and tools, which hold it to browsers and to the HTML test suite. None where no
+    // body tag reached the body.
+    static std::optional<std::vector<ElementAttribute>>
+    EveryBodyAttribute(std::string_view page, Reading reading = Reading::Quickest);
 
 private:
     enum class Mode {
@@ -75,14 +92,19 @@ private:
 
     explicit HtmlBody(std::string_view page);
 
+    // What EveryBodyAttribute gathers.
+    struct Gathered;
+    static BodyAttributes ReadPage(std::string_view page, Reading reading, Gathered* every);
+
     // Where start tags of some names could stand: a tag's name runs from its "<" to a blank,
     // "/" or ">", so such a tag can only begin where the text reads "<name" and one of those.
     struct Openings {
         std::size_t lastBody = std::string_view::npos;
-        bool treeBuilderNeeded = false; // a "<svg", "<math", "<template" or "<frameset"
+        // A "<svg", "<math", "<template" or "<frameset" before the last body tag's opening.
+        bool treeBuilderNeeded = false;
     };
     static Openings FindOpenings(std::string_view page);
-    static BodyAttributes ReadTokens(std::string_view page, std::size_t lastBody);
+    static BodyAttributes ReadTokens(std::string_view page, std::size_t lastBody, Gathered* every);
     // Adds the colors the body lacks; true once it has all five.
     static bool Merge(BodyAttributes& body, const HtmlToken& token);
 
@@ -142,6 +164,7 @@ private:
     // formatting tags must not cost more than a few passes over its text.
     std::size_t adoptionBudget_;
     BodyAttributes body_;
+    Gathered* every_ = nullptr;
     bool finished_ = false;
 };
 

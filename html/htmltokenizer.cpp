@@ -113,6 +113,7 @@ void HtmlTokenizer::Start(HtmlToken::Kind kind) {
     token_.nameText = {};
     token_.selfClosing = false;
     token_.quotedValue = false;
+    token_.cdata = false;
     token_.present = 0;
 }
 
@@ -199,6 +200,7 @@ const HtmlToken& HtmlTokenizer::Next(bool inForeignContent, bool textWanted) {
                 const std::size_t begin = after + 8;
                 const std::size_t close = page_.find("]]>", begin);
                 Text(begin, close == npos ? size : close);
+                token_.cdata = true;
                 pos_ = close == npos ? size : close + 3;
                 if (!textWanted)
                     continue;
@@ -246,6 +248,8 @@ bool HtmlTokenizer::ReadTag(HtmlToken::Kind kind) {
     keep_ = kind == HtmlToken::Kind::StartTag &&
             (token_.name == TagName::Body || token_.name == TagName::Font ||
              token_.name == TagName::AnnotationXml || token_.name == TagName::Input);
+    if (keepEvery_ && keep_ && token_.name == TagName::Body)
+        every_.clear();
     return ReadAttributes();
 }
 
@@ -333,6 +337,8 @@ bool HtmlTokenizer::ReadAttributes() {
 }
 
 void HtmlTokenizer::KeepAttribute(std::string_view name, std::string_view value) {
+    if (keepEvery_ && token_.name == TagName::Body)
+        every_.emplace_back(name, value);
     for (std::size_t i = 0; i < kAttributeNames.size(); ++i) {
         if (EqualsFolded(name, kAttributeNames[i])) {
             if (!(token_.present & (1u << i))) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plix {
 
@@ -34,6 +36,8 @@ struct HtmlToken {
     Kind kind = Kind::EndOfText;
     // Text: the characters as they stand in the page.
     std::string_view text;
+    // Text of a CDATA section, whose character references are no references.
+    bool cdata = false;
     TagName name{};
     // A tag's name as it stands in the page, from just past its "<" (or "</"); where it lies in
     // the page is where a rewrite of the tag finds it.
@@ -88,6 +92,15 @@ public:
     // How far the text has been read.
     std::size_t Position() const { return pos_; }
 
+    // From now on every attribute of each body start tag is kept, not only those the tree
+    // builder reads: for the reader's own tests, which compare all the body gets.
+    void KeepEveryBodyAttribute() { keepEvery_ = true; }
+    // The last body start tag's attributes, in the order written, names and values as they
+    // stand in the page, a later one of a name already given included.
+    const std::vector<std::pair<std::string_view, std::string_view>>& EveryBodyAttribute() const {
+        return every_;
+    }
+
 private:
     void Start(HtmlToken::Kind kind);
     const HtmlToken& EndOfText();
@@ -113,6 +126,8 @@ private:
     Content content_ = Content::Markup;
     TagName lastStartTag_{};
     HtmlToken token_;
+    bool keepEvery_ = false;
+    std::vector<std::pair<std::string_view, std::string_view>> every_;
 };
 
 } // namespace plix

@@ -1,119 +1,12 @@
 #include "openelements.h"
 
+#include "elementsets.h"
+
 #include <algorithm>
 
 namespace plix {
 
 namespace {
-
-constexpr bool IsHtmlSpecial(TagName name) {
-    switch (name) {
-    case TagName::Address:
-    case TagName::Applet:
-    case TagName::Area:
-    case TagName::Article:
-    case TagName::Aside:
-    case TagName::Base:
-    case TagName::Basefont:
-    case TagName::Bgsound:
-    case TagName::Blockquote:
-    case TagName::Body:
-    case TagName::Br:
-    case TagName::Button:
-    case TagName::Caption:
-    case TagName::Center:
-    case TagName::Col:
-    case TagName::Colgroup:
-    case TagName::Dd:
-    case TagName::Details:
-    case TagName::Dir:
-    case TagName::Div:
-    case TagName::Dl:
-    case TagName::Dt:
-    case TagName::Embed:
-    case TagName::Fieldset:
-    case TagName::Figcaption:
-    case TagName::Figure:
-    case TagName::Footer:
-    case TagName::Form:
-    case TagName::Frame:
-    case TagName::Frameset:
-    case TagName::H1:
-    case TagName::H2:
-    case TagName::H3:
-    case TagName::H4:
-    case TagName::H5:
-    case TagName::H6:
-    case TagName::Head:
-    case TagName::Header:
-    case TagName::Hgroup:
-    case TagName::Hr:
-    case TagName::Html:
-    case TagName::Iframe:
-    case TagName::Img:
-    case TagName::Input:
-    case TagName::Keygen:
-    case TagName::Li:
-    case TagName::Link:
-    case TagName::Listing:
-    case TagName::Main:
-    case TagName::Marquee:
-    case TagName::Menu:
-    case TagName::Meta:
-    case TagName::Nav:
-    case TagName::Noembed:
-    case TagName::Noframes:
-    case TagName::Noscript:
-    case TagName::Object:
-    case TagName::Ol:
-    case TagName::P:
-    case TagName::Param:
-    case TagName::Plaintext:
-    case TagName::Pre:
-    case TagName::Script:
-    case TagName::Search:
-    case TagName::Section:
-    case TagName::Select:
-    case TagName::Source:
-    case TagName::Style:
-    case TagName::Summary:
-    case TagName::Table:
-    case TagName::Tbody:
-    case TagName::Td:
-    case TagName::Template:
-    case TagName::Textarea:
-    case TagName::Tfoot:
-    case TagName::Th:
-    case TagName::Thead:
-    case TagName::Title:
-    case TagName::Tr:
-    case TagName::Track:
-    case TagName::Ul:
-    case TagName::Wbr:
-    case TagName::Xmp:
-        return true;
-    default:
-        return false;
-    }
-}
-
-constexpr bool IsHtmlScopeBoundary(TagName name) {
-    switch (name) {
-    case TagName::Applet:
-    case TagName::Caption:
-    case TagName::Html:
-    case TagName::Table:
-    case TagName::Td:
-    case TagName::Th:
-    case TagName::Marquee:
-    case TagName::Object:
-    case TagName::Select:
-    case TagName::Template:
-        return true;
-    default:
-        return false;
-    }
-}
 
 constexpr bool IsMathMlTextIntegrationPointName(TagName name) {
     return name == TagName::Mi || name == TagName::Mo || name == TagName::Mn ||
@@ -142,11 +35,11 @@ constexpr std::uint8_t OpenElements::HtmlMarksOf(TagName name) {
         if (set)
             marks |= Bit(m);
     };
-    const bool special = IsHtmlSpecial(name);
+    const bool special = elements::kSpecial.Has(name);
     mark(Mark::Special, special);
     mark(Mark::ListStop,
          special && name != TagName::Address && name != TagName::Div && name != TagName::P);
-    mark(Mark::Default, IsHtmlScopeBoundary(name));
+    mark(Mark::Default, elements::kScopeBoundaries.Has(name));
     mark(Mark::ListItem, name == TagName::Ol || name == TagName::Ul);
     mark(Mark::Button, name == TagName::Button);
     mark(Mark::Table, name == TagName::Html || name == TagName::Table || name == TagName::Template);

@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QMimeData>
 #include <QSessionManager>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -92,20 +93,17 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
                     [this, group](const QVariant& reading) { LoadPasted(group, reading); });
             connect(slider, &VSlider::pasteTaken, this,
                     [this, group](const QVariant& reading) { LoadPasted(group, reading); });
-            slider->installEventFilter(this);
-            field->installEventFilter(this);
         }
     }
-    history_ = new ColorHistory(
-        CurrentBodyColors(), [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
+    startColors_ = CurrentBodyColors();
     page_ = new PageDocument(
         this, [this] { return CurrentBodyColors(); },
         [this](const BodyColors& colors) { LoadPageColors(colors); });
-    AddCommands();
-    connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
-    connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
-    connect(picker_.get(), &ScreenColorPicker::cancelled, this, [this] { pickingGroup_ = -1; });
-    OfferPicking();
+    // Every key and every context menu passes a control of the window or the window itself
+    // first, so that the commands are there before the key is matched or the menu is made.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     connect(control<PushButton>(QStringLiteral("copy")), &QPushButton::clicked, this,
             &Form1::CopyClick);
@@ -142,7 +140,7 @@ Rgb Form1::GroupColor(int group) const {
 
 void Form1::SliderScroll(int group, int component) {
     RunPreview(group);
-    history_->changed(CurrentBodyColors());
+    history().changed(CurrentBodyColors());
     page_->colorsChanged();
     const int value = sliders_[group][component]->value();
     // Writing the field raises its change event, which assigns the same value back: a no-op.
@@ -191,7 +189,7 @@ void Form1::ShowContrastNotes() {
 void Form1::LoadPasted(int group, const QVariant& reading) {
     const PastedColors pasted = reading.value<PastedColors>();
     // However many groups it loads, a paste is one step to undo.
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     if (pasted.kind == PastedColors::Kind::OneColor) {
         LoadGroupColor(group, pasted.color);
     } else {
@@ -209,14 +207,14 @@ void Form1::LoadBodyColors(const BodyColors& colors) {
 
 // A page's colors, opened or reloaded, are one step to undo.
 void Form1::LoadPageColors(const BodyColors& colors) {
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     LoadBodyColors(colors);
-    history_->end(ColorHistory::Gesture::Load);
+    history().end(ColorHistory::Gesture::Load);
 }
 
 void Form1::OpenPageAtStart(const QString& path) {
     if (page_->open(path))
-        history_->restart(CurrentBodyColors());
+        history().restart(CurrentBodyColors());
 }
 
 void Form1::LoadGroupColor(int group, const Rgb& color) {
@@ -263,6 +261,29 @@ void Form1::CopyCssClick() {
     ReplaceClipboardText(QString::fromStdString(BuildBodyCss(CurrentBodyColors())));
 }
 
+void Form1::SetUpCommands() {
+    if (history_)
+        return;
+    history_ = new ColorHistory(
+        startColors_, [this](const BodyColors& colors) { LoadBodyColors(colors); }, this);
+    // On Wayland the desktop's picker asks the portal whether it picks; the answer comes later,
+    // and until then the entries say that they wait for it.
+    if (!picker_)
+        picker_ = ScreenColorPicker::ForThisDesktop();
+    AddCommands();
+    connect(picker_.get(), &ScreenColorPicker::offerChanged, this, &Form1::OfferPicking);
+    connect(picker_.get(), &ScreenColorPicker::picked, this, &Form1::LoadPicked);
+    connect(picker_.get(), &ScreenColorPicker::cancelled, this, [this] { pickingGroup_ = -1; });
+    OfferPicking();
+}
+
+// Every change of a color passes the history, so it is made before the first change, with the
+// colors the window opened with.
+ColorHistory& Form1::history() {
+    SetUpCommands();
+    return *history_;
+}
+
 // The commands every control of the window reaches by its keys, and its controls' menus: undo and
 // redo everywhere, Copy as CSS on the Copy to Clipboard button, Pick From Screen on each group's
 // controls, the nearest color that reads on the preview labels.
@@ -287,7 +308,7 @@ void Form1::AddCommands() {
     connect(openPage, &QAction::triggered, page_, &PageDocument::openFromDialog);
     auto* savePage = new QAction(tr("&Save Colors to Page"), this);
     savePage->setShortcuts(QKeySequence::Save);
-    savePage->setEnabled(false);
+    savePage->setEnabled(page_->isOpen());
     connect(savePage, &QAction::triggered, page_, &PageDocument::save);
     connect(page_, &PageDocument::openChanged, savePage, &QAction::setEnabled);
     for (QAction* action : {undo, redo, copyTag, copyCss, readable, openPage, savePage}) {
@@ -353,7 +374,7 @@ void Form1::MoveToReadableColor(int group) {
     const std::optional<Rgb> nearest = NearestReadableColor(GroupColor(group), GroupColor(0), text);
     if (!nearest)
         return;
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     LoadGroupColor(group, *nearest);
     history_->end(ColorHistory::Gesture::Load);
 }
@@ -389,7 +410,7 @@ void Form1::LoadPicked(const QColor& color) {
     if (group < 0 || !color.isValid())
         return;
     const QColor rgb = color.toRgb();
-    history_->begin(ColorHistory::Gesture::Load);
+    history().begin(ColorHistory::Gesture::Load);
     LoadGroupColor(group, {static_cast<Component>(rgb.red()), static_cast<Component>(rgb.green()),
                            static_cast<Component>(rgb.blue())});
     history_->end(ColorHistory::Gesture::Load);
@@ -414,21 +435,45 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     using Gesture = ColorHistory::Gesture;
     if (watched != this && TakeDroppedPage(event))
         return true;
+    const QEvent::Type type = event->type();
+    if (!history_) {
+        if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
+            type == QEvent::ContextMenu) {
+            SetUpCommands();
+        } else if (type == QEvent::Paint && !commandsPlanned_) {
+            // Posted while the first frame is painted, so run once it is out.
+            commandsPlanned_ = true;
+            QTimer::singleShot(0, this, &Form1::SetUpCommands);
+        }
+    }
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return FixedWindow::eventFilter(watched, event);
+    }
     for (int group = 0; group < kGroupCount; ++group) {
         for (int component = 0; component < kComponentCount; ++component) {
             const int number = ControlNumber(group, component);
             if (watched == sliders_[group][component]) {
-                switch (event->type()) {
+                switch (type) {
                 case QEvent::MouseButtonPress:
                 case QEvent::MouseButtonDblClick:
-                    history_->begin(Gesture::Pointer, number);
+                    history().begin(Gesture::Pointer, number);
                     break;
                 case QEvent::MouseButtonRelease:
-                    history_->end(Gesture::Pointer, number);
+                    if (history_)
+                        history_->end(Gesture::Pointer, number);
                     break;
                 case QEvent::KeyPress:
                 case QEvent::Wheel:
-                    history_->begin(Gesture::Keys, number);
+                    history().begin(Gesture::Keys, number);
                     break;
                 default:
                     break;
@@ -436,9 +481,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
             if (watched == fields_[group][component]) {
-                if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
-                    history_->begin(Gesture::Field, number);
-                else if (event->type() == QEvent::FocusOut)
+                if (type == QEvent::KeyPress || type == QEvent::InputMethod)
+                    history().begin(Gesture::Field, number);
+                else if (type == QEvent::FocusOut && history_)
                     history_->end(Gesture::Field, number);
                 return false;
             }

@@ -30,9 +30,9 @@ class Form1 : public FixedWindow {
     Q_OBJECT
 
 public:
-    // The picker takes colors off the screen for Pick From Screen: the desktop's own unless
-    // another is given.
-    explicit Form1(std::unique_ptr<ScreenColorPicker> picker = ScreenColorPicker::ForThisDesktop());
+    // The picker takes colors off the screen for Pick From Screen: the desktop's own, made with
+    // the commands, unless another is given.
+    explicit Form1(std::unique_ptr<ScreenColorPicker> picker = nullptr);
     ~Form1() override;
 
     // The five colors as the sliders hold them, in tag order.
@@ -43,8 +43,10 @@ public:
     void OpenPageAtStart(const QString& path);
 
 protected:
-    // Tells the history which gesture each change of a slider or field belongs to; a local file
-    // dropped on a field or a slider opens as a page, as it does on the rest of the window.
+    // Tells the history which gesture each change of a slider or field belongs to, and sets up
+    // the commands after the first frame or at the first key or menu, whichever comes first; a
+    // local file dropped on a field or a slider opens as a page, as it does on the rest of the
+    // window.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // While a page is open with unsaved colors, closing asks first.
     void closeEvent(QCloseEvent* event) override;
@@ -74,6 +76,11 @@ private:
     bool TakeDroppedPage(QEvent* event);
     void AskToEndSession(QSessionManager& manager);
 
+    // The undo history, the picker and the commands with their keys and menu entries: none of
+    // them is needed to draw the window, so they are made once it has been drawn, or as soon as
+    // anything uses them. Done once; a later call does nothing.
+    void SetUpCommands();
+    ColorHistory& history();
     void AddCommands();
     void CopyCssClick();
     // The group of the control that has the focus, where it is one of a group's.
@@ -104,6 +111,9 @@ private:
     QList<QAction*> backgroundPickActions_;
     std::unique_ptr<ScreenColorPicker> picker_;
     int pickingGroup_ = -1;
+    // The colors the window opened with, where the history starts.
+    BodyColors startColors_{};
+    bool commandsPlanned_ = false;
     ColorHistory* history_ = nullptr;
     PageDocument* page_ = nullptr;
     // The user agreed to end with the colors as they are: a close asked again asks nothing.

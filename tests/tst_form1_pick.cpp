@@ -5,6 +5,7 @@
 #include "tests/support/contextmenu.h"
 #include "tests/support/form1fixture.h"
 #include "toolkit/controls/colors.h"
+#include "toolkit/controls/modeltext.h"
 #include "toolkit/program.h"
 
 #include <QAction>
@@ -72,6 +73,8 @@ private slots:
     void notOfferedSaysWhy();
     void noSecondPickOnTheFirst();
     void pickTriggeredInAnOpenMenuClosesIt();
+    void menuOpenedBeforeTheDesktopAnswers_data();
+    void menuOpenedBeforeTheDesktopAnswers();
 
 private:
     QWidget* control(Place place, int group);
@@ -282,6 +285,43 @@ void TestForm1Pick::pickTriggeredInAnOpenMenuClosesIt() {
     picker_->answer(QColor(1, 2, 3));
     QCOMPARE(tag(), QStringLiteral("<body bgcolor=#FFFFFF text=#000000 link=#010203 "
                                    "vlink=#000000 alink=#000000></body>"));
+}
+
+void TestForm1Pick::menuOpenedBeforeTheDesktopAnswers_data() {
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("offered") << true << QString();
+    QTest::newRow("not offered") << false << QStringLiteral("No desktop portal is running.");
+}
+
+// The desktop's answer whether it picks comes after the window's first frame, and may come after
+// a menu opened first thing: the menu says it waits, then what the answer was, while still open.
+void TestForm1Pick::menuOpenedBeforeTheDesktopAnswers() {
+    QFETCH(bool, offered);
+    QFETCH(QString, why);
+    const QString waiting = QStringLiteral("Waiting for the desktop portal to answer.");
+    auto picker = std::make_unique<TestPicker>();
+    TestPicker* desktop = picker.get();
+    desktop->offer(false, waiting);
+    Form1 form(std::move(picker));
+    form.show();
+    QWidget* slider = form.findChild<VSlider*>(ModelText(kGroupControls[1].sliderNames[0]));
+    QVERIFY(slider);
+    const QPoint middle = slider->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, slider->mapToGlobal(middle));
+    QApplication::sendEvent(slider, &event);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* item = Entry(menu->actions(), QStringLiteral("Pick From Screen"));
+    QVERIFY(item);
+    QVERIFY(!item->isEnabled());
+    QCOMPARE(item->toolTip(), waiting);
+    desktop->offer(offered, why);
+    QVERIFY(menu);
+    QCOMPARE(item->isEnabled(), offered);
+    // An entry with no tip of its own shows its text.
+    QCOMPARE(item->toolTip(), offered ? item->text().remove(u'&') : why);
+    menu->close();
 }
 
 QTEST_MAIN(TestForm1Pick)

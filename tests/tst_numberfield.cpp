@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using plix::NumberField;
 
@@ -35,8 +39,15 @@ private slots:
     void changeOnEveryChange();
     void readsEachTextOnce_data();
     void readsEachTextOnce();
+    void contextMenuAsQtsOwn_data();
+    void contextMenuAsQtsOwn();
+    void contextMenuEntriesAct_data();
+    void contextMenuEntriesAct();
 
 private:
+    // The entries of the field's context menu, while it is open, as "caption|enabled"; a
+    // separator as "-".
+    QStringList openMenu(const std::function<void(QMenu*)>& whileOpen = {});
     NumberField* field_ = nullptr;
 };
 
@@ -163,6 +174,128 @@ void TestNumberField::readsEachTextOnce() {
     if (!taken.isEmpty())
         QCOMPARE(takes.first().first().toString(), taken);
     QCOMPARE(field_->text(), after);
+}
+
+namespace {
+
+QStringList Entries(const QMenu* menu) {
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << (action->isSeparator()
+                        ? QStringLiteral("-")
+                        : action->text() + QLatin1String(action->isEnabled() ? "|on" : "|off"));
+    return entries;
+}
+
+} // namespace
+
+QStringList TestNumberField::openMenu(const std::function<void(QMenu*)>& whileOpen) {
+    const QPoint at = field_->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field_->mapToGlobal(at));
+    QApplication::sendEvent(field_, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {QStringLiteral("no menu")};
+    const QStringList entries = Entries(menu);
+    if (whileOpen)
+        whileOpen(menu);
+    menu->close();
+    return entries;
+}
+
+void TestNumberField::contextMenuAsQtsOwn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart"); // -1: none
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("edited"); // something to undo
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("empty field, empty clipboard") << "" << -1 << 0 << "" << false << false;
+    QTest::newRow("text, nothing selected") << "12" << -1 << 0 << "7" << false << false;
+    QTest::newRow("part selected") << "123" << 1 << 1 << "7" << false << false;
+    QTest::newRow("all selected") << "123" << 0 << 3 << "7" << false << false;
+    QTest::newRow("edited, redo none") << "12" << -1 << 0 << "" << true << false;
+    QTest::newRow("read-only, part selected") << "123" << 0 << 2 << "7" << false << true;
+}
+
+// The field's own menu offers what Qt's standard menu of a line edit offers, in its order, with
+// its captions, keys and enabled states.
+void TestNumberField::contextMenuAsQtsOwn() {
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, edited);
+    QFETCH(bool, readOnly);
+    field_->setText(text);
+    if (edited)
+        QTest::keyClick(field_, Qt::Key_Backspace);
+    if (selectionStart >= 0)
+        field_->setSelection(selectionStart, selectionLength);
+    field_->setReadOnly(readOnly);
+    QApplication::clipboard()->setText(clipboard);
+    const std::unique_ptr<QMenu> standard(field_->createStandardContextMenu());
+    QCOMPARE(openMenu(), Entries(standard.get()));
+}
+
+void TestNumberField::contextMenuEntriesAct_data() {
+    QTest::addColumn<QString>("entry"); // its caption, as a person reads it
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("Undo") << "Undo"
+                          << ""
+                          << "#abc"
+                          << "";
+    QTest::newRow("Cut") << "Cut"
+                         << "1"
+                         << "23"
+                         << "";
+    QTest::newRow("Copy") << "Copy"
+                          << "123"
+                          << "23"
+                          << "";
+    QTest::newRow("Paste, taken by the reading") << "Paste"
+                                                 << "123"
+                                                 << "#abc"
+                                                 << "#abc";
+    QTest::newRow("Delete") << "Delete"
+                            << "1"
+                            << "#abc"
+                            << "";
+    QTest::newRow("Select All") << "Select All"
+                                << "123"
+                                << "#abc"
+                                << "";
+}
+
+// Each entry does what its caption says, on the field's text: "123" typed, "23" selected, "#abc"
+// on the clipboard. The field's Undo is the line edit's where no window gives its own.
+void TestNumberField::contextMenuEntriesAct() {
+    QFETCH(QString, entry);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, taken);
+    field_->setPasteReader(&ReadHash);
+    QTest::keyClicks(field_, QStringLiteral("12"));
+    QTest::keyClick(field_, Qt::Key_3);
+    field_->setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("#abc"));
+    QSignalSpy takes(field_, &NumberField::pasteTaken);
+    bool found = false;
+    openMenu([&](QMenu* menu) {
+        for (QAction* action : menu->actions())
+            if (action->text().section(u'\t', 0, 0).remove(u'&') == entry) {
+                found = true;
+                action->trigger();
+            }
+    });
+    QVERIFY2(found, qPrintable(entry));
+    QCOMPARE(field_->text(), after);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(takes.count(), taken.isEmpty() ? 0 : 1);
+    if (entry == u"Select All")
+        QCOMPARE(field_->selectedText(), QStringLiteral("123"));
 }
 
 QTEST_MAIN(TestNumberField)

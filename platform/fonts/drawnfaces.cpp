@@ -179,17 +179,45 @@ FontSetPtr Subset(const FcFontSet* set, const std::vector<int>& indices) {
     return subset;
 }
 
-// Every face the configuration offers, gathered by FcConfigBuildFonts() into its system set, in
-// the order it read them, which decides a tie in the match.
+int Slashes(const std::string& path) {
+    return int(std::count(path.begin(), path.end(), '/'));
+}
+
+// Every face the configuration offers, gathered by fontconfig into its set of the application's
+// faces, one configured folder at a time. FcConfigBuildFonts() would add every folder it finds
+// below a configured one to the configuration's own list of folders, and the second gathering,
+// with the rules that let only the drawn faces through, would then read every one of those
+// folders again, which on a machine with thousands of faces is a good part of the limiting.
+//
+// The faces are those FcConfigBuildFonts() gathers, but not in its order, which decides a tie in
+// the match (fontconfig gives the face it read first). It reads the configured folders and the
+// folders below them in one queue: breadth first over all the trees at once. Here each tree
+// comes breadth first on its own, so taking the faces depth by depth, tree by tree within a
+// depth, gives fontconfig's order back. (A folder below two configured ones is read twice; its
+// copy at the lesser depth comes first, where fontconfig reads it, and the later one can never
+// win a tie.)
 class GatheredFaces {
 public:
     explicit GatheredFaces(FcConfig* config)
         : config_(config) {}
+    ~GatheredFaces() { FcConfigAppFontClear(config_); }
+    GatheredFaces(const GatheredFaces&) = delete;
+    GatheredFaces& operator=(const GatheredFaces&) = delete;
 
     bool gather() {
-        if (!FcConfigBuildFonts(config_))
-            return false;
-        set_ = FcConfigGetFonts(config_, FcSetSystem);
+        std::vector<std::string> folders;
+        FcStrList* configured = FcConfigGetFontDirs(config_);
+        for (FcChar8* folder = nullptr; configured && (folder = FcStrListNext(configured));)
+            folders.emplace_back(reinterpret_cast<const char*>(folder));
+        if (configured)
+            FcStrListDone(configured);
+        for (const std::string& folder : folders) {
+            if (!FcConfigAppFontAddDir(config_, Fc(folder.c_str())))
+                return false;
+            if (FcFontSet* set = FcConfigGetFonts(config_, FcSetApplication))
+                trees_.push_back({set->nfont, Slashes(folder)});
+        }
+        set_ = FcConfigGetFonts(config_, FcSetApplication);
         return set_ != nullptr;
     }
     const FcFontSet* all() const { return set_; }
@@ -198,12 +226,36 @@ public:
         std::iota(indices.begin(), indices.end(), 0);
         return indices;
     }
-    // The faces at INDICES, in that order.
-    FontSetPtr inOrder(const std::vector<int>& indices) const { return Subset(set_, indices); }
+    // The faces at INDICES (ascending) in the order FcConfigBuildFonts() gives them.
+    FontSetPtr inOrder(std::vector<int> indices) const {
+        int trees = 0;
+        for (size_t t = 0; t < trees_.size(); ++t)
+            trees += trees_[t].end > (t ? trees_[t - 1].end : 0);
+        if (trees <= 1)
+            return Subset(set_, indices);        // already in that order
+        std::vector<std::pair<int, int>> ranked; // (depth below its tree's folder, index)
+        size_t tree = 0;
+        for (const int i : indices) {
+            while (trees_[tree].end <= i)
+                ++tree;
+            ranked.emplace_back(Slashes(FileOf(set_->fonts[i])) - 1 - trees_[tree].slashes, i);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        indices.clear();
+        for (const auto& [depth, i] : ranked)
+            indices.push_back(i);
+        return Subset(set_, indices);
+    }
 
 private:
+    struct Tree {
+        int end;     // the faces before this index were gathered up to this tree
+        int slashes; // in the configured folder's path
+    };
     FcConfig* config_;
     FcFontSet* set_ = nullptr;
+    std::vector<Tree> trees_;
 };
 
 // The files of the faces of the family fontconfig gives for Arial: its regular and bold faces
@@ -320,8 +372,8 @@ std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
 }
 
 bool DrawnFaces::Apply() {
-    // The configuration Qt would get, read once: its faces gathered to find the drawn ones, then
-    // the rules below added and the faces gathered again, now only those let through.
+    // The configuration Qt would get, read once: the rules below are added to it and its faces
+    // gathered, which reads only the folders that lead to the faces let through.
     const ConfigPtr config = LoadedConfig();
     if (!config)
         return false;

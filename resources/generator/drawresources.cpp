@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTemporaryDir>
 #include <QtMath>
 
 #include <algorithm>
@@ -278,9 +279,32 @@ bool SaveIndexed(const QImage& picture, const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The letters are Liberation's outlines as Debian's fonts-liberation ships them, whatever else
+// the machine has: fonts-liberation2, which a desktop with many fonts installs too, gives other
+// outlines under the same family names, and fontconfig prefers it.
+bool LimitFontsToLiberation(const QTemporaryDir& folder) {
+    QFile config(folder.filePath(QStringLiteral("fonts.conf")));
+    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("<?xml version=\"1.0\"?>\n"
+                 "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                 "<fontconfig>\n"
+                 "  <dir>/usr/share/fonts/truetype/liberation</dir>\n"
+                 "  <cachedir>" +
+                 folder.filePath(QStringLiteral("cache")).toUtf8() +
+                 "</cachedir>\n"
+                 "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                 "</fontconfig>\n");
+    config.close();
+    return qputenv("FONTCONFIG_FILE", config.fileName().toLocal8Bit());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const QTemporaryDir fonts;
+    if (!LimitFontsToLiberation(fonts))
+        return 1;
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     auto save = [&](const QImage& image, const char* name, const char* format) {

@@ -14,7 +14,9 @@ PLIX_BUILD_PACKAGES=(
 # What the tests and benchmarks add: an X server, input, clipboard and screenshot tools, the
 # desktop themes and fonts the tests reproduce users' desktops with, headless Wayland compositors
 # with their own input, clipboard and screenshot tools, the desktop portal a wlroots desktop picks
-# colors with (its wlroots and GTK backends, PipeWire), and the package checkers.
+# colors with (its wlroots and GTK backends, PipeWire), the package checkers, and the fonts of a
+# desktop with many, which the start-up benchmark starts the program among (not Liberation 2,
+# which would take Arial's place from the Liberation the windows and the resources are drawn in).
 PLIX_TEST_PACKAGES=(
     dpkg-dev file libx11-dev
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
@@ -22,6 +24,8 @@ PLIX_TEST_PACKAGES=(
     sway weston wtype wl-clipboard grim
     xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire
     desktop-file-utils appstream lintian devscripts patchelf git python3-fonttools
+    fonts-noto-core fonts-noto-ui-core fonts-noto-mono fonts-noto-cjk fonts-noto-color-emoji
+    fonts-dejavu fonts-cantarell fonts-urw-base35
 )
 PLIX_PACKAGES=("${PLIX_BUILD_PACKAGES[@]}" "${PLIX_TEST_PACKAGES[@]}")
 

@@ -14,14 +14,21 @@ namespace plix {
 
 namespace {
 
-// Qt 6.4 hands every fill of 96 rows or more to its global thread pool and waits for it (see
-// ThreadShortage): a scroll bar's groove, as tall as the bar, is the only such fill in the main
-// window, one hand-off per slider, each costing more in waking the pool's thread than the fill
-// itself (bench/startup.sh and bench_slider_step measure it). Filled in strips of fewer rows
-// it is filled on the painting thread. The groove's gradient runs across
-// the bar, so each row's pixels are the same however the rows are grouped. Later releases do
-// not paint on that pool (the program has them paint on the painting thread), so Fusion draws
-// the groove itself there.
+// Users saw: with Qt 6.4, every slider step and the first paint cost a wake of one of Qt's
+//   painting threads: Qt hands every fill of 96 rows or more to its global thread pool and
+//   waits for it (see ThreadShortage), and a scroll bar's groove, as tall as the bar, is the
+//   only such fill in the main window, one hand-off per slider, each costing more in waking the
+//   pool's thread than the fill itself (bench/startup.sh and bench_slider_step measure it).
+// Upstream: no fix; the split of large fills is by design. Later releases paint on a pool of
+//   their own, which the program turns off (QT_NO_GUI_THREADPOOL, read from Qt 6.8 on).
+// Gate: the running Qt before 6.5, and only where the strips draw the very pixels the running
+//   Fusion draws: checked once, against Fusion's own groove on a bar of fewer rows than a fill
+//   Qt would hand over, so a Fusion a distribution changed is left to draw its own.
+// Delete when: the oldest Qt the program supports is 6.5 (or reads QT_NO_GUI_THREADPOOL).
+//
+// Filled in strips of fewer rows, the groove is filled on the painting thread. Its gradient runs
+// across the bar, so each row's pixels are the same however the rows are grouped. Where the fix
+// is there, the strips are a fill like Fusion's own, to the pixel.
 constexpr int kRowsFilledInline = 95;
 
 bool GrooveFilledInStrips() {
@@ -30,27 +37,11 @@ bool GrooveFilledInStrips() {
 }
 
 // The groove as Qt 6.4's Fusion draws a non-transient vertical scroll bar's (qfusionstyle.cpp,
-// CC_ScrollBar, and its private buttonColor() and outline()), its gradient filled in strips.
-// Gives false, drawing nothing, where it would not draw the same pixels: the bar is not such a
-// bar, is not tall enough to need it, or is drawn at a scale that puts a strip's edge between
-// device pixels.
-bool DrawGrooveInStrips(const QStyle* style, const QStyleOptionSlider* bar, QPainter* painter,
-                        const QWidget* widget) {
-    if (!GrooveFilledInStrips() || bar->orientation != Qt::Vertical ||
-        !(bar->subControls & QStyle::SC_ScrollBarGroove) ||
-        style->styleHint(QStyle::SH_ScrollBar_Transient, bar, widget) ||
-        bar->palette.window().style() == Qt::TexturePattern)
-        return false;
-    const QTransform& device = painter->deviceTransform();
-    const qreal scale = device.m22();
-    if (device.type() > QTransform::TxScale || device.m11() != scale || scale < 1 ||
-        scale != std::floor(scale))
-        return false;
+// CC_ScrollBar, and its private buttonColor() and outline()), its gradient filled in strips of
+// STRIPROWS rows.
+void FillGrooveInStrips(const QStyle* style, const QStyleOptionSlider* bar, QPainter* painter,
+                        const QWidget* widget, int stripRows) {
     const QRect rect = bar->rect;
-    const int stripRows = kRowsFilledInline / int(scale);
-    if (rect.height() * int(scale) <= kRowsFilledInline || stripRows < 1)
-        return false;
-
     QColor button = bar->palette.button().color();
     button = button.lighter(100 + qMax(1, (180 - qGray(button.rgb())) / 6));
     button.setHsv(button.hue(), int(button.saturation() * 0.75), button.value());
@@ -81,6 +72,59 @@ bool DrawGrooveInStrips(const QStyle* style, const QStyleOptionSlider* bar, QPai
     painter->setClipRect(groove.adjusted(1, 0, -1, -3));
     painter->drawRect(groove.adjusted(1, 0, -1, -1));
     painter->restore();
+}
+
+// The whole bar, its groove in strips and the rest as Fusion draws it over the groove.
+void DrawBarInStrips(const QProxyStyle* style, const QStyleOptionSlider* bar, QPainter* painter,
+                     const QWidget* widget, int stripRows) {
+    FillGrooveInStrips(style, bar, painter, widget, stripRows);
+    QStyleOptionSlider rest = *bar;
+    rest.subControls &= ~QStyle::SC_ScrollBarGroove;
+    style->baseStyle()->drawComplexControl(QStyle::CC_ScrollBar, &rest, painter, widget);
+}
+
+// Whether the strips draw the running Fusion's pixels: the first bar drawn, as tall as a fill Qt
+// paints itself and split into three strips, drawn both ways.
+bool StripsDrawFusionsGroove(const QProxyStyle* style, const QStyleOptionSlider* first) {
+    static const bool same = [style, first] {
+        QStyleOptionSlider bar = *first;
+        bar.rect = QRect(0, 0, first->rect.width(), kRowsFilledInline);
+        QImage fusion(bar.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        fusion.fill(Qt::transparent);
+        QImage strips = fusion;
+        {
+            QPainter painter(&fusion);
+            style->baseStyle()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+        }
+        {
+            QPainter painter(&strips);
+            DrawBarInStrips(style, &bar, &painter, nullptr, kRowsFilledInline / 3);
+        }
+        return fusion == strips;
+    }();
+    return same;
+}
+
+// Gives false, drawing nothing, where the strips would not draw the same pixels: the bar is not
+// such a bar, is not tall enough to need it, or is drawn at a scale that puts a strip's edge
+// between device pixels, or the running Fusion draws its groove otherwise.
+bool DrawGrooveInStrips(const QProxyStyle* style, const QStyleOptionSlider* bar, QPainter* painter,
+                        const QWidget* widget) {
+    if (!GrooveFilledInStrips() || bar->orientation != Qt::Vertical ||
+        !(bar->subControls & QStyle::SC_ScrollBarGroove) ||
+        style->styleHint(QStyle::SH_ScrollBar_Transient, bar, widget) ||
+        bar->palette.window().style() == Qt::TexturePattern)
+        return false;
+    const QTransform& device = painter->deviceTransform();
+    const qreal scale = device.m22();
+    if (device.type() > QTransform::TxScale || device.m11() != scale || scale < 1 ||
+        scale != std::floor(scale))
+        return false;
+    const int stripRows = kRowsFilledInline / int(scale);
+    if (bar->rect.height() * int(scale) <= kRowsFilledInline || stripRows < 1 ||
+        !StripsDrawFusionsGroove(style, bar))
+        return false;
+    DrawBarInStrips(style, bar, painter, widget, stripRows);
     return true;
 }
 
@@ -113,13 +157,8 @@ QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
     if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        control == CC_ScrollBar && bar && DrawGrooveInStrips(this, bar, painter, widget)) {
-        // Fusion draws the groove first and the rest over it: the rest, as it draws it.
-        QStyleOptionSlider rest = *bar;
-        rest.subControls &= ~SC_ScrollBarGroove;
-        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        control == CC_ScrollBar && bar && DrawGrooveInStrips(this, bar, painter, widget))
         return;
-    }
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || !box || box->text.isEmpty() ||
         (box->subControls & SC_GroupBoxCheckBox)) {

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QValidator>
@@ -16,6 +18,31 @@ namespace {
 
 // QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
 // drop as a whole and QLineEdit then keeps the text it had.
+// A menu entry's key, after a tab, as Qt's own edit menu writes it: left out where the program
+// shows no keys in context menus, or where a shortcut of the window takes that key from the
+// field (Ctrl+C with nothing selected copies the tag).
+QString ShortcutText(const QWidget* field, QKeySequence::StandardKey key) {
+    if (key == QKeySequence::UnknownKey ||
+        QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        return {};
+    const QKeySequence sequence(key);
+    QWidget* window = field->window();
+    QList<QWidget*> holders = window->findChildren<QWidget*>();
+    holders.prepend(window);
+    for (const QWidget* holder : std::as_const(holders)) {
+        for (const QAction* action : holder->actions()) {
+            if (!action->isEnabled() || !action->shortcuts().contains(sequence))
+                continue;
+            const Qt::ShortcutContext context = action->shortcutContext();
+            if (context == Qt::ApplicationShortcut || context == Qt::WindowShortcut ||
+                (context == Qt::WidgetShortcut && holder == field) ||
+                (context == Qt::WidgetWithChildrenShortcut && holder->isAncestorOf(field)))
+                return {};
+        }
+    }
+    return u'\t' + sequence.toString(QKeySequence::NativeText);
+}
+
 class FieldValidator : public QValidator {
 public:
     explicit FieldValidator(NumberField* field)
@@ -149,26 +176,49 @@ void NumberField::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumberField::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    // The menu's Paste calls QLineEdit::paste(), which only inserts. Qt 6.4 names none of the
-    // menu's entries, so Paste is known by that connection, never by its translated caption,
-    // and given the field's own paste instead. Qt 6.4 connects it by the slot's signature,
-    // later releases by the member function.
-    // Its Undo and Redo, known the same way, give way to the window's.
-    for (QAction* action : menu->actions()) {
-        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
-            disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-            connect(action, &QAction::triggered, this, &NumberField::pasteFromClipboard);
-        } else if (undo_ && (disconnect(action, &QAction::triggered, this, &QLineEdit::undo) ||
-                             disconnect(action, SIGNAL(triggered()), this, SLOT(undo())))) {
-            menu->insertAction(action, undo_);
-            menu->removeAction(action);
-        } else if (redo_ && (disconnect(action, &QAction::triggered, this, &QLineEdit::redo) ||
-                             disconnect(action, SIGNAL(triggered()), this, SLOT(redo())))) {
-            menu->insertAction(action, redo_);
-            menu->removeAction(action);
-        }
+    auto* menu = new QMenu(this);
+    // The name Qt's own menu has, which a style sheet may address.
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    const auto add = [this, menu](const QString& text, QKeySequence::StandardKey key,
+                                  const char* icon, bool enabled, auto slot) {
+        QAction* action = menu->addAction(text + ShortcutText(this, key));
+        action->setEnabled(enabled);
+        if (const QIcon themed = QIcon::fromTheme(QLatin1String(icon)); !themed.isNull())
+            action->setIcon(themed);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (editable) {
+        if (undo_)
+            menu->addAction(undo_);
+        else
+            add(QLineEdit::tr("&Undo"), QKeySequence::Undo, "edit-undo", isUndoAvailable(),
+                &QLineEdit::undo);
+        if (redo_)
+            menu->addAction(redo_);
+        else
+            add(QLineEdit::tr("&Redo"), QKeySequence::Redo, "edit-redo", isRedoAvailable(),
+                &QLineEdit::redo);
+        menu->addSeparator();
+        add(QLineEdit::tr("Cu&t"), QKeySequence::Cut, "edit-cut", selected, &QLineEdit::cut);
     }
+    add(QLineEdit::tr("&Copy"), QKeySequence::Copy, "edit-copy", selected, &QLineEdit::copy);
+    if (editable) {
+        // The field's own paste, which offers the text to the window's reading first.
+        add(QLineEdit::tr("&Paste"), QKeySequence::Paste, "edit-paste",
+            !ReadClipboardText().isEmpty(), &NumberField::pasteFromClipboard);
+        add(QLineEdit::tr("Delete"), QKeySequence::UnknownKey, "edit-delete",
+            !text().isEmpty() && hasSelectedText(), &QLineEdit::del);
+    }
+    menu->addSeparator();
+    QAction* selectAll =
+        add(QLineEdit::tr("Select All"), QKeySequence::SelectAll, "edit-select-all",
+            !text().isEmpty() && !allSelected(), &QLineEdit::selectAll);
+    // As Qt's own entry follows the selection while the menu is open.
+    connect(this, &QLineEdit::selectionChanged, selectAll,
+            [this, selectAll] { selectAll->setEnabled(!text().isEmpty() && !allSelected()); });
     if (!extraActions_.isEmpty()) {
         menu->addSeparator();
         menu->addActions(extraActions_);
@@ -177,6 +227,10 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     menu->setToolTipsVisible(true);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+bool NumberField::allSelected() const {
+    return !text().isEmpty() && selectionStart() == 0 && selectionLength() == text().size();
 }
 
 void NumberField::mouseReleaseEvent(QMouseEvent* event) {

@@ -49,6 +49,18 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The context menu is the field's own, not QLineEdit's standard one.
+    // Users saw: opening a field's menu with a clipboard owner that had stopped answering kept
+    //   the window away for several of Qt's waits: QLineEdit::createStandardContextMenu() reads
+    //   the clipboard's whole text to enable Paste; and its Paste only inserts, past the
+    //   window's reading of a pasted color, which the program once reached by disconnecting the
+    //   menu's internal connections, named differently from one Qt release to the next.
+    // Upstream: none; Qt's standard menu reads the clipboard and names its entries' slots in
+    //   private code, the same from Qt 6.4 to 6.8.
+    // Gate: none; every Qt. The menu is made of public API only (QLineEdit's undo, redo, cut,
+    //   copy, del and selectAll slots, the field's own paste), so no release can break it.
+    // Delete when: Qt's standard menu enables Paste without reading the clipboard and lets a
+    //   subclass give Paste its own action; then createStandardContextMenu() can return.
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -57,6 +69,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Users saw: text written into a field by an assistive tool (AT-SPI's EditableText) went in
+    //   past the field's rule: Qt's accessible line edit sets, inserts and replaces text with
+    //   setText(), which skips the validator by design.
+    // Upstream: none will come; setText() is documented to bypass validation.
+    // Gate: none; every change of the text is checked, whatever made it.
+    // Delete when: Qt's accessible line edit edits through the validator.
     void onTextChanged(const QString& text);
     QVariant readPaste(const QString& text) const;
     // Hands a reading over; false for text that has none.
@@ -71,6 +89,7 @@ private:
     bool wouldKeepDrop(const QString& text, const QVariant& reading, QPoint at);
     void forgetDrag();
 
+    bool allSelected() const;
     // Whether a key belongs to the window rather than to the line edit.
     bool leftToWindow(const QKeyEvent* event) const;
 

@@ -1,6 +1,6 @@
 #include "virtualseat.h"
 
-#include "tests/e2e/virtualinputprotocols.h"
+#include "virtualinputprotocols.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,7 +13,9 @@
 #include <cstring>
 #include <ctime>
 
-using namespace plix::virtualinput;
+namespace plix::test {
+
+using namespace virtualinput;
 
 namespace {
 
@@ -197,3 +199,5 @@ bool VirtualSeat::type(const QString& text) {
 bool VirtualSeat::sync() {
     return wl_display_roundtrip(display_) >= 0;
 }
+
+} // namespace plix::test

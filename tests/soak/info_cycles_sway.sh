@@ -2,15 +2,15 @@
 # Help and About opened and closed many times as a native client of a headless sway of its own,
 # in runs of a few thousand cycles each: memory along the way, and how many runs ended in an
 # abort (with the last lines each aborted run printed).
-# Usage: bench/info_cycles_sway.sh [runs] [cycles per run]   (default 10, 3000)
+# Usage: tests/soak/info_cycles_sway.sh [runs] [cycles per run]   (default 10, 3000)
 set -euo pipefail
-source "$(dirname "$0")/../scripts/lib/setup.sh"
-source "$(dirname "$0")/headless_sway.sh"
+source "$(dirname "$0")/../../scripts/lib/setup.sh"
+source "$(dirname "$0")/../../scripts/lib/headless_sway.sh"
 plix_install_missing
-plix_build bench bench_info_cycles >/dev/null
+plix_build bench soak_info_cycles >/dev/null
 runs=${1:-10}
 cycles=${2:-3000}
-driver="$PLIX_ROOT/build/bench/bench/bench_info_cycles"
+driver="$PLIX_ROOT/build/bench/tests/soak/soak_info_cycles"
 work=$(mktemp -d)
 trap 'plix_stop_headless_sway; rm -rf "$work"' EXIT
 plix_start_headless_sway "$work"

@@ -1,5 +1,6 @@
 #pragma once
-// What the benchmarks read of the clock and of the programs they run, themselves included.
+// What the benchmarks and the soaks read of the clock and of the programs they run, themselves
+// included.
 
 #include <ctime>
 #include <fstream>

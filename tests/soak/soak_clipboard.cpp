@@ -1,22 +1,20 @@
 // Memory over many clipboard actions: the main window's Copy to Clipboard button pressed, or the
-// clipboard another program owns read as a paste reads it, thousands of times. Prints resident
-// memory and the heap in use every so many actions; flat figures after the first thousand mean
-// nothing piles up per action. bench/clipboard_soak.sh runs it under a headless sway.
-// Usage: bench_clipboard_soak copy|copy-fresh|paste ACTIONS EVERY
-//   copy        the program's Copy to Clipboard button, with what the program frees of what the
-//               clipboard held once Qt has let it go;
-//   copy-fresh  a new QMimeData per Copy, handed to the clipboard, and nothing freed but what Qt
-//               frees itself;
-//   paste       the clipboard's text read, as a paste into a field or a slider reads it.
+// clipboard another program owns read as a paste reads it, thousands of times, with what the
+// program frees of what the clipboard held once Qt has let it go, as the program sets it up at
+// start. Prints resident memory and the heap in use every so many actions; flat figures after the
+// first thousand mean nothing piles up per action. tests/soak/clipboard.sh runs it under a
+// headless sway.
+// Usage: soak_clipboard copy|paste ACTIONS EVERY
+//   copy   the program's Copy to Clipboard button;
+//   paste  the clipboard's text read, as a paste into a field or a slider reads it.
 #include "main_window/form1.h"
 #include "platform/wayland/clipboardmimedata.h"
-#include "processfigures.h"
+#include "tests/support/processfigures.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMimeData>
 #include <QPushButton>
 #include <QWindow>
 
@@ -44,16 +42,15 @@ template <class Condition> bool RunUntil(Condition condition) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s copy|copy-fresh|paste ACTIONS EVERY\n", argv[0]);
+    if (argc != 4 || (std::strcmp(argv[1], "copy") != 0 && std::strcmp(argv[1], "paste") != 0)) {
+        std::fprintf(stderr, "usage: %s copy|paste ACTIONS EVERY\n", argv[0]);
         return 2;
     }
     const char* mode = argv[1];
     const int actions = std::atoi(argv[2]);
     const int every = std::atoi(argv[3]);
     plix::ApplyProgramAppearance();
-    if (std::strcmp(mode, "copy") == 0)
-        plix::ClipboardMimeData::FreeWhenReplaced();
+    plix::ClipboardMimeData::FreeWhenReplaced();
     plix::Form1 form;
     form.show();
     if (!RunUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); })) {
@@ -73,15 +70,10 @@ int main(int argc, char* argv[]) {
     std::printf("%8d %10.1f %10.1f\n", 0, ResidentMiB(), HeapMiB());
     qsizetype pasted = 0;
     for (int action = 1; action <= actions; ++action) {
-        if (std::strcmp(mode, "copy") == 0) {
+        if (std::strcmp(mode, "copy") == 0)
             copy->click();
-        } else if (std::strcmp(mode, "copy-fresh") == 0) {
-            auto* data = new QMimeData;
-            data->setText(QStringLiteral("<body bgcolor=\"#%1\">").arg(action, 6, 16, QChar('0')));
-            clipboard->setMimeData(data, QClipboard::Clipboard);
-        } else {
+        else
             pasted += clipboard->text().size();
-        }
         // A person's pace, and the compositor's: requests sent faster than sway reads them fill
         // the connection, and libwayland gives the connection up.
         QElapsedTimer paced;

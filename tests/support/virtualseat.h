@@ -10,10 +10,14 @@ struct wl_display;
 struct wl_proxy;
 struct wl_seat;
 
+namespace plix::test {
+
 // A pointer and a keyboard a compositor's seat takes as its own (the virtual-pointer and
-// virtual-keyboard protocols), driven from this process, as a person's mouse and keyboard are
-// always there: one device each for the whole run, with the keymap a US keyboard has, so that
-// the program under test is sent one keymap only, as on a desktop.
+// virtual-keyboard protocols), as a person's mouse and keyboard are always there: one device each
+// for as long as this object lives, with the keymap a US keyboard has, so that the program under
+// test is sent one keymap only, as on a desktop. The soaks drive them from their own process;
+// the end-to-end suites' helper (plix-virtual-input) only holds them, and the compositor moves
+// the pointer itself.
 class VirtualSeat {
 public:
     VirtualSeat() = default;
@@ -21,9 +25,10 @@ public:
     VirtualSeat(const VirtualSeat&) = delete;
     VirtualSeat& operator=(const VirtualSeat&) = delete;
 
-    // Connects to the compositor WAYLAND_DISPLAY names, whose output is OUTPUT logical pixels;
-    // false, with why on stderr, where it offers no seat or no virtual devices.
-    bool connect(QSize output);
+    // Connects to the compositor WAYLAND_DISPLAY names, whose output is OUTPUT logical pixels
+    // (moveTo() needs it, nothing else); false, with why on stderr, where it offers no seat or no
+    // virtual devices.
+    bool connect(QSize output = {});
 
     // The pointer to a place on the output, in logical pixels.
     void moveTo(QPoint onOutput);
@@ -55,3 +60,5 @@ private:
     wl_proxy* keyboard_ = nullptr;
     QSize output_;
 };
+
+} // namespace plix::test

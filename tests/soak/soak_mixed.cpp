@@ -27,14 +27,14 @@
 // clipboard (the program answers, and the compositor took its copy), then prints the program's
 // resident memory, the part of it that is no file's (its heap, stacks and buffers), and the
 // heap it has in use (read by heapprobe.cpp, loaded into it). Flat figures after warm-up mean
-// nothing piles up per action; bench/mixed_soak.sh runs it.
-// Usage: bench_mixed_soak PROGRAM PROBE WORK ACTIONS EVERY SEED [KIND,KIND...]
+// nothing piles up per action; mixed.sh runs it.
+// Usage: soak_mixed PROGRAM PROBE WORK ACTIONS EVERY SEED [KIND,KIND...]
 //   PROBE is the heap probe library, WORK a folder of the driver's own.
 #include "main_window/form1layout.h"
 #include "main_window/groupcontrols.h"
-#include "processfigures.h"
+#include "tests/support/processfigures.h"
+#include "tests/support/virtualseat.h"
 #include "toolkit/window/formbuilder.h"
-#include "virtualseat.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,7 +86,7 @@ struct View {
 };
 
 struct Soak {
-    VirtualSeat seat;
+    plix::test::VirtualSeat seat;
     QProcess program;
     pid_t pid = 0;
     QRect main;

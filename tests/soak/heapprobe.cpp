@@ -1,6 +1,6 @@
-// Loaded into a program a benchmark drives from outside (LD_PRELOAD), so that the heap it has in
+// Loaded into a program a soak drives from outside (LD_PRELOAD), so that the heap it has in
 // use can be read beside its resident memory: PLIX_HEAP_PROBE names a folder holding two FIFOs
-// the benchmark made, "ask" and "answer"; for each byte written to "ask" the probe writes one
+// the soak made, "ask" and "answer"; for each byte written to "ask" the probe writes one
 // line to "answer": the bytes malloc has handed out and not had back, over all arenas and the
 // blocks it maps on their own.
 //
@@ -43,7 +43,7 @@ __attribute__((constructor)) void StartProbe() {
     if (!folder || std::strlen(folder) >= sizeof gFolder)
         return;
     std::strcpy(gFolder, folder);
-    // Only the program the benchmark started carries the probe, not what it starts in turn.
+    // Only the program the soak started carries the probe, not what it starts in turn.
     unsetenv("LD_PRELOAD");
     unsetenv("PLIX_HEAP_PROBE");
     pthread_t thread;

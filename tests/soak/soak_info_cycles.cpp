@@ -2,11 +2,11 @@
 // window, waits until both windows are on the screen, and closes them through their frames, as a
 // person would. Prints resident memory and the heap in use after 10, 100 and 1,000 cycles and
 // every 1,000 after; flat figures after the first few mean nothing piles up per opening. Run it
-// on a real display (bench/info_cycles.sh starts an Xvfb, bench/info_cycles_sway.sh a headless
+// on a real display (info_cycles.sh starts an Xvfb, info_cycles_sway.sh a headless
 // sway), where the window icons are handed to the display server.
-// Usage: bench_info_cycles [CYCLES]   (default 1000)
+// Usage: soak_info_cycles [CYCLES]   (default 1000)
 #include "main_window/form1.h"
-#include "processfigures.h"
+#include "tests/support/processfigures.h"
 #include "toolkit/program.h"
 
 #include <QApplication>

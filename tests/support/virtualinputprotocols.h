@@ -1,7 +1,7 @@
 #pragma once
 // The requests of the virtual-pointer (wlr) and virtual-keyboard protocols that a compositor's
 // seat takes input from: they ship with no Debian package, so their interfaces are declared here.
-// Only the requests the helpers make must be right, and the opcodes are the protocols'.
+// Only the requests VirtualSeat makes must be right, and the opcodes are the protocols'.
 
 #include <wayland-client.h>
 
@@ -61,7 +61,7 @@ constexpr uint32_t kKeyboardDestroy = 3;
 constexpr uint32_t kCreateVirtualKeyboard = 0;
 constexpr uint32_t kXkbKeymapFormat = 1;
 
-// What a helper binds of the compositor's globals: the seat and the two managers.
+// What VirtualSeat binds of the compositor's globals: the seat and the two managers.
 struct Globals {
     wl_seat* seat = nullptr;
     wl_proxy* pointerManager = nullptr;
