@@ -1,7 +1,7 @@
-#include "document/commandline.h"
 #include "main_window/form1.h"
 #include "platform/process/processend.h"
 #include "platform/process/processstart.h"
+#include "toolkit/commandline.h"
 #include "toolkit/program.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "pagedocument.h"
 
-#include "document/pagefile.h"
 #include "model/pagecolors.h"
+#include "toolkit/files/pagefile.h"
 #include "toolkit/files/wholefilewrite.h"
 
 #include <QDir>

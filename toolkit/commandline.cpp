@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "pagefile.h"
+#include "toolkit/files/pagefile.h"
 
 #include "model/bodycss.h"
 #include "model/bodytag.h"
