@@ -13,10 +13,12 @@ using Form = PageEncoding::Form;
 
 struct Label {
     std::string_view label;
+    // Empty for the replacement encoding: a page that names it is told by its own label.
     std::string_view name;
+    Form form = Form::AsciiBytes;
 };
 
-// The Encoding standard's labels, each with the name of its encoding.
+// The Encoding standard's labels, each with the name of its encoding and how its bytes read.
 constexpr Label kLabels[] = {
     {"unicode-1-1-utf-8", "UTF-8"},
     {"unicode11utf8", "UTF-8"},
@@ -210,8 +212,8 @@ constexpr Label kLabels[] = {
     {"cseucpkdfmtjapanese", "EUC-JP"},
     {"euc-jp", "EUC-JP"},
     {"x-euc-jp", "EUC-JP"},
-    {"csiso2022jp", "ISO-2022-JP"},
-    {"iso-2022-jp", "ISO-2022-JP"},
+    {"csiso2022jp", "ISO-2022-JP", Form::Refused},
+    {"iso-2022-jp", "ISO-2022-JP", Form::Refused},
     {"csshiftjis", "Shift_JIS"},
     {"ms932", "Shift_JIS"},
     {"ms_kanji", "Shift_JIS"},
@@ -231,21 +233,21 @@ constexpr Label kLabels[] = {
     {"ksc_5601", "EUC-KR"},
     {"windows-949", "EUC-KR"},
     // The replacement encoding stands for encodings a browser will not decode at all.
-    {"csiso2022kr", "replacement"},
-    {"hz-gb-2312", "replacement"},
-    {"iso-2022-cn", "replacement"},
-    {"iso-2022-cn-ext", "replacement"},
-    {"iso-2022-kr", "replacement"},
-    {"replacement", "replacement"},
-    {"unicodefffe", "UTF-16BE"},
-    {"utf-16be", "UTF-16BE"},
-    {"csunicode", "UTF-16LE"},
-    {"iso-10646-ucs-2", "UTF-16LE"},
-    {"ucs-2", "UTF-16LE"},
-    {"unicode", "UTF-16LE"},
-    {"unicodefeff", "UTF-16LE"},
-    {"utf-16", "UTF-16LE"},
-    {"utf-16le", "UTF-16LE"},
+    {"csiso2022kr", {}, Form::Refused},
+    {"hz-gb-2312", {}, Form::Refused},
+    {"iso-2022-cn", {}, Form::Refused},
+    {"iso-2022-cn-ext", {}, Form::Refused},
+    {"iso-2022-kr", {}, Form::Refused},
+    {"replacement", {}, Form::Refused},
+    {"unicodefffe", "UTF-16BE", Form::Utf16BigEndian},
+    {"utf-16be", "UTF-16BE", Form::Utf16BigEndian},
+    {"csunicode", "UTF-16LE", Form::Utf16LittleEndian},
+    {"iso-10646-ucs-2", "UTF-16LE", Form::Utf16LittleEndian},
+    {"ucs-2", "UTF-16LE", Form::Utf16LittleEndian},
+    {"unicode", "UTF-16LE", Form::Utf16LittleEndian},
+    {"unicodefeff", "UTF-16LE", Form::Utf16LittleEndian},
+    {"utf-16", "UTF-16LE", Form::Utf16LittleEndian},
+    {"utf-16le", "UTF-16LE", Form::Utf16LittleEndian},
     {"x-user-defined", "x-user-defined"},
 };
 
@@ -527,15 +529,9 @@ PageEncoding PageEncoding::ForLabel(std::string_view label) {
     for (const Label& known : kLabels) {
         if (known.label != lower)
             continue;
-        if (known.name == "UTF-16LE")
-            return Named(Form::Utf16LittleEndian, known.name);
-        if (known.name == "UTF-16BE")
-            return Named(Form::Utf16BigEndian, known.name);
-        if (known.name == "ISO-2022-JP")
-            return Named(Form::Refused, known.name);
-        if (known.name == "replacement")
-            return Named(Form::Refused, Upper(label));
-        return Named(Form::AsciiBytes, known.name);
+        if (known.name.empty())
+            return Named(known.form, Upper(label));
+        return Named(known.form, known.name);
     }
     for (std::string_view refused : kRefusedLabels)
         if (refused == lower)
