@@ -130,7 +130,8 @@ int main(int argc, char* argv[]) {
         const Times open = Time(rounds, [&](int) { opened = document.open(path) && opened; });
         const Times read = Time(rounds, [&](int) {
             QFile file(plain);
-            if (!file.open(QIODevice::ReadOnly) || file.readAll().size() != qsizetype(kSize))
+            if (!file.open(QIODevice::ReadOnly) ||
+                file.readAll().size() != qsizetype(page.bytes.size()))
                 opened = false;
         });
         // Each save writes a color that differs from the page's.
