@@ -1092,6 +1092,8 @@ HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
             return InBody(token);
         }
     }
+    if (IsEnd(token, kEndTagsIgnoredInTable))
+        return Step::Done;
     if (token.kind == Kind::EndTag) {
         switch (token.name) {
         case T::Table:
@@ -1099,18 +1101,6 @@ HtmlBody::Step HtmlBody::InTable(const HtmlToken& token) {
                 PopUntil(T::Table);
                 ResetInsertionMode();
             }
-            return Step::Done;
-        case T::Body:
-        case T::Caption:
-        case T::Col:
-        case T::Colgroup:
-        case T::Html:
-        case T::Tbody:
-        case T::Td:
-        case T::Tfoot:
-        case T::Th:
-        case T::Thead:
-        case T::Tr:
             return Step::Done;
         case T::Template:
             return InHead(token);

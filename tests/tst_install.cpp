@@ -118,8 +118,10 @@ void TestInstall::installedFiles_data() {
     QTest::newRow("program") << "bin/plix-body";
     QTest::newRow("desktop entry") << "share/applications/" + kAppId + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + kAppId + ".metainfo.xml";
-    QTest::newRow("icon 32") << "share/icons/hicolor/32x32/apps/" + kAppId + ".png";
-    QTest::newRow("icon 128") << "share/icons/hicolor/128x128/apps/" + kAppId + ".png";
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+            << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + kAppId + ".png";
+    QTest::newRow("icon scalable") << "share/icons/hicolor/scalable/apps/" + kAppId + ".svg";
     QTest::newRow("man page") << "share/man/man1/plix-body.1.gz";
     QTest::newRow("licence") << "share/doc/plix-body/LICENSE";
 }

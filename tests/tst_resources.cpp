@@ -8,6 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
+
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -30,8 +34,10 @@ private slots:
     void initTestCase();
     void drawnAsCommitted_data();
     void drawnAsCommitted();
-    void indexedAsTheThemeIcons_data();
-    void indexedAsTheThemeIcons();
+    void themeIconsAsTheWindowIcons_data();
+    void themeIconsAsTheWindowIcons();
+    void themeIconsAtEverySize_data();
+    void themeIconsAtEverySize();
     void indexedRefusesDamage_data();
     void indexedRefusesDamage();
 
@@ -52,9 +58,10 @@ void TestResources::initTestCase() {
 void TestResources::drawnAsCommitted_data() {
     QTest::addColumn<QString>("file");
     const QDir committed(QStringLiteral(PLIX_RESOURCES));
-    const QStringList files = committed.entryList(
-        {QStringLiteral("*.indexed"), QStringLiteral("*.png"), QStringLiteral("*.bmp")},
-        QDir::Files, QDir::Name);
+    const QStringList files =
+        committed.entryList({QStringLiteral("*.indexed"), QStringLiteral("*.png"),
+                             QStringLiteral("*.bmp"), QStringLiteral("*.svg")},
+                            QDir::Files, QDir::Name);
     QVERIFY(!files.isEmpty());
     for (const QString& file : files)
         QTest::newRow(qPrintable(file)) << file;
@@ -69,6 +76,8 @@ void TestResources::drawnAsCommitted() {
     const QByteArray drawnBytes = drawn.readAll(), committedBytes = committed.readAll();
     if (drawnBytes == committedBytes)
         return;
+    // Written as text, with nothing of the fonts or the rasterizer in it.
+    QVERIFY2(!file.endsWith(QStringLiteral(".svg")), "drawn differently from the committed file");
     // Letters and smoothed edges come from the installed fonts and Qt's rasterizer. The files
     // were drawn with Debian 12's, where they must come out byte for byte; on another release
     // the same picture must still come out, give or take the edges of its letters.
@@ -97,15 +106,15 @@ QByteArray Committed(const QString& file) {
 
 } // namespace
 
-// The windows' icons, read with nothing to decode, are the very pictures the desktop's icon theme
-// gets as PNG: the same size, every pixel, transparency included.
-void TestResources::indexedAsTheThemeIcons_data() {
+// The desktop's icons are the windows' wheel drawn smooth: the same disc and rim, and the same
+// hue in each part of the wheel, where the windows' icons dither between two hues.
+void TestResources::themeIconsAsTheWindowIcons_data() {
     QTest::addColumn<int>("size");
     for (const int size : {32, 64, 128})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
-void TestResources::indexedAsTheThemeIcons() {
+void TestResources::themeIconsAsTheWindowIcons() {
     QFETCH(int, size);
     const QString base = QStringLiteral("plix-body-%1").arg(size);
     const QImage indexed =
@@ -113,8 +122,63 @@ void TestResources::indexedAsTheThemeIcons() {
     const QImage png =
         Picture(base + QStringLiteral(".png"), Committed(base + QStringLiteral(".png")));
     QCOMPARE(indexed.size(), QSize(size, size));
-    QCOMPARE(indexed, png);
-    QCOMPARE(qAlpha(indexed.pixel(0, 0)), 0);
+    QCOMPARE(png.size(), QSize(size, size));
+    QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
+    // Twelve sectors of the wheel, each averaged inside the rim: within a few steps of each other.
+    constexpr int kSectors = 12;
+    std::array<std::array<double, 3>, kSectors> sumIndexed{}, sumPng{};
+    std::array<int, kSectors> count{};
+    qsizetype shapeDiffers = 0;
+    const double centre = (size - 1) / 2.0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            shapeDiffers +=
+                (qAlpha(indexed.pixel(x, y)) >= 128) != (qAlpha(png.pixel(x, y)) >= 128);
+            const double dx = x - centre, dy = y - centre;
+            const double r = std::hypot(dx, dy);
+            if (r < size / 8.0 || r > size / 2.0 - size / 8.0)
+                continue;
+            double turn = std::atan2(-dy, dx) / (2 * M_PI);
+            if (turn < 0)
+                turn += 1;
+            const int sector = std::min(kSectors - 1, static_cast<int>(turn * kSectors));
+            const QRgb a = indexed.pixel(x, y), b = png.pixel(x, y);
+            sumIndexed[sector] = {sumIndexed[sector][0] + qRed(a),
+                                  sumIndexed[sector][1] + qGreen(a),
+                                  sumIndexed[sector][2] + qBlue(a)};
+            sumPng[sector] = {sumPng[sector][0] + qRed(b), sumPng[sector][1] + qGreen(b),
+                              sumPng[sector][2] + qBlue(b)};
+            ++count[sector];
+        }
+    }
+    QVERIFY2(shapeDiffers * 100 <= qsizetype(size) * size * 3, "the same disc");
+    for (int sector = 0; sector < kSectors; ++sector) {
+        QVERIFY(count[sector] > 0);
+        for (int channel = 0; channel < 3; ++channel) {
+            const double difference =
+                std::abs(sumIndexed[sector][channel] - sumPng[sector][channel]) / count[sector];
+            QVERIFY2(difference < 24, qPrintable(QStringLiteral("sector %1 channel %2: %3")
+                                                     .arg(sector)
+                                                     .arg(channel)
+                                                     .arg(difference)));
+        }
+    }
+}
+
+// Every size the icon theme asks for is there, square, with a transparent corner.
+void TestResources::themeIconsAtEverySize_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestResources::themeIconsAtEverySize() {
+    QFETCH(int, size);
+    const QString file = QStringLiteral("plix-body-%1.png").arg(size);
+    const QImage png = Picture(file, Committed(file));
+    QCOMPARE(png.size(), QSize(size, size));
+    QCOMPARE(qAlpha(png.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(png.pixel(size / 2, size / 2)), 255);
 }
 
 // A picture cut short, one byte too long, or with an index past its colors is no picture at all,

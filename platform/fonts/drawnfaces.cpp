@@ -85,10 +85,10 @@ std::string FileOf(const FcPattern* match) {
     return reinterpret_cast<const char*>(file);
 }
 
-// Arial at WEIGHT, asked as Qt asks: with the configuration's rules and fontconfig's defaults.
-PatternPtr ArialPattern(FcConfig* config, int weight) {
+// FAMILY at WEIGHT, asked as Qt asks: with the configuration's rules and fontconfig's defaults.
+PatternPtr FamilyPattern(FcConfig* config, const std::string& family, int weight) {
     PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, Fc("Arial"));
+    FcPatternAddString(pattern.get(), FC_FAMILY, Fc(family.c_str()));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
@@ -258,18 +258,19 @@ private:
     std::vector<Tree> trees_;
 };
 
-// The files of the faces of the family fontconfig gives for Arial: its regular and bold faces
-// are found as FcFontSetMatch() over all the faces finds them, with less of the work on a
-// machine with thousands of faces, and are of one family. Where the family decides
+// The files of the faces of the family fontconfig gives for FAMILY (Arial, say): its regular and
+// bold faces are found as FcFontSetMatch() over all the faces finds them, with less of the work on
+// a machine with thousands of faces, and are of one family. Where the family decides
 // (FamilyDecides()), both are matched among the faces of the families the patterns name alone.
 // The bold one is matched among the faces of the regular one's family: every face fontconfig
 // could give for it is of that family too (the family outweighs the weight). All that family's
 // faces are let through, not those two alone: Qt picks among a family's faces by rules of its
 // own (the foundry, the file's format), and with the whole family before it, it picks the face
 // it would pick among all.
-std::vector<std::string> ArialFilesIn(FcConfig* config, const GatheredFaces& faces) {
-    const PatternPtr regularPattern = ArialPattern(config, FC_WEIGHT_REGULAR);
-    const PatternPtr boldPattern = ArialPattern(config, FC_WEIGHT_BOLD);
+std::vector<std::string> FamilyFilesIn(FcConfig* config, const GatheredFaces& faces,
+                                       const std::string& wanted) {
+    const PatternPtr regularPattern = FamilyPattern(config, wanted, FC_WEIGHT_REGULAR);
+    const PatternPtr boldPattern = FamilyPattern(config, wanted, FC_WEIGHT_BOLD);
     FamilyKeys keys;
     keys.addAll(regularPattern.get());
     keys.addAll(boldPattern.get());
@@ -371,7 +372,9 @@ std::string DrawnFaces::RulesFor(const std::vector<std::string>& files) {
     return text;
 }
 
-bool DrawnFaces::Apply() {
+bool DrawnFaces::applied_ = false;
+
+bool DrawnFaces::Apply(const std::vector<std::string>& alsoFamilies) {
     // The configuration Qt would get, read once: the rules below are added to it and its faces
     // gathered, which reads only the folders that lead to the faces let through.
     const ConfigPtr config = LoadedConfig();
@@ -382,10 +385,16 @@ bool DrawnFaces::Apply() {
         GatheredFaces faces(config.get());
         if (!faces.gather())
             return false;
-        files = ArialFilesIn(config.get(), faces);
+        files = FamilyFilesIn(config.get(), faces, "Arial");
+        if (files.empty())
+            return false;
+        for (const std::string& family : alsoFamilies) {
+            const std::vector<std::string> more = FamilyFilesIn(config.get(), faces, family);
+            files.insert(files.end(), more.begin(), more.end());
+        }
+        std::sort(files.begin(), files.end());
+        files.erase(std::unique(files.begin(), files.end()), files.end());
     }
-    if (files.empty())
-        return false;
     const std::string rules = RulesFor(files);
     if (!FcConfigParseAndLoadFromMemory(config.get(), Fc(rules.c_str()), FcFalse) ||
         !FcConfigBuildFonts(config.get()))
@@ -396,7 +405,12 @@ bool DrawnFaces::Apply() {
         return false;
     // A rescan would load the default configuration in place of this one.
     FcConfigSetRescanInterval(config.get(), 0);
-    return FcConfigSetCurrent(config.get()) == FcTrue;
+    applied_ = FcConfigSetCurrent(config.get()) == FcTrue;
+    return applied_;
+}
+
+bool DrawnFaces::AlsoLetThrough(const std::vector<std::string>& families) {
+    return applied_ && Apply(families);
 }
 
 } // namespace plix

@@ -15,11 +15,21 @@ namespace plix {
 class DrawnFaces {
 public:
     // Run before the application object is made. Where the configuration cannot be made, or
-    // it would not offer exactly those faces, fontconfig is left as it was.
-    static bool Apply();
+    // it would not offer exactly those faces, fontconfig is left as it was. ALSO_FAMILIES are
+    // let through too, each as the family fontconfig gives for it, as for Arial.
+    static bool Apply(const std::vector<std::string>& alsoFamilies = {});
+
+    // Where Apply() limited the faces, lets the families fontconfig gives for FAMILIES through
+    // as well: for a face that only a part of Qt drawn for the desktop (a title bar) asks for,
+    // named once the application object has read the desktop's settings and before Qt reads
+    // the faces.
+    static bool AlsoLetThrough(const std::vector<std::string>& families);
 
     // The rules, as a configuration text, that let through FILES alone.
     static std::string RulesFor(const std::vector<std::string>& files);
+
+private:
+    static bool applied_;
 };
 
 } // namespace plix

@@ -4,6 +4,7 @@
 #include "platform/wayland/clipboardmimedata.h"
 #include "platform/wayland/compositortitlebars.h"
 #include "platform/wayland/focusactivation.h"
+#include "platform/wayland/titlebarface.h"
 #include "sessionbuscheck.h"
 #include "threadshortage.h"
 
@@ -14,7 +15,7 @@ ProcessStart::ProcessStart() {
     SessionBusCheck::Run();
     ThreadShortage::Prepare();
     CompositorTitleBars::Prepare();
-    DrawnFaces::Apply();
+    DrawnFaces::Apply(TitleBarFace::ExpectedFamilies());
     guard_.emplace();
 }
 
@@ -22,6 +23,7 @@ void ProcessStart::applicationMade() {
     guard_->release();
     FocusActivation::StopRequestsOnFocusChange();
     ClipboardMimeData::FreeWhenReplaced();
+    TitleBarFace::LetThrough();
 }
 
 } // namespace plix

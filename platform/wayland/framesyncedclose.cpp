@@ -1,18 +1,52 @@
 #include "framesyncedclose.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
+#include <link.h>
+
 namespace plix {
 
+namespace {
+
+// The version in the file name of the Qt Wayland client library this process loaded
+// (libQt6WaylandClient.so.6.4.2): the plugin that races is that library's, packaged apart from
+// QtCore and updated on its own. Null where no such file is loaded or its name tells none.
+QVersionNumber LoadedWaylandClientVersion() {
+    QString path;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const QString name = QString::fromLocal8Bit(info->dlpi_name);
+            if (!name.contains(QLatin1String("libQt6WaylandClient.so")))
+                return 0;
+            *static_cast<QString*>(found) = name;
+            return 1;
+        },
+        &path);
+    if (path.isEmpty())
+        return {};
+    const QString file = QFileInfo(QFileInfo(path).canonicalFilePath()).fileName();
+    const qsizetype so = file.indexOf(QLatin1String(".so."));
+    if (so < 0)
+        return {};
+    const QVersionNumber version = QVersionNumber::fromString(file.mid(so + 4));
+    return version.segmentCount() == 3 ? version : QVersionNumber();
+}
+
+} // namespace
+
 bool FrameSyncedClose::QtRacesOnFrameCallbacks() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
     // The windows are the running Qt's Wayland plugin's, whatever Qt this was built with.
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-           QLibraryInfo::version() < QVersionNumber(6, 4, 3);
+    static const QVersionNumber loaded = LoadedWaylandClientVersion();
+    const QVersionNumber version = loaded.isNull() ? QLibraryInfo::version() : loaded;
+    return version < QVersionNumber(6, 4, 3);
 }
 
 void FrameSyncedClose::CloseAtOnceFromNowOn() {
@@ -40,6 +74,8 @@ bool FrameSyncedClose::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         if (!waiting_) {
             waiting_ = true;
+            // A flushed paint asks for a new frame callback; from now on none comes.
+            window_->setUpdatesEnabled(false);
             // The window's handle is made at its first showing, after this was installed.
             handle->installEventFilter(this);
             handle->requestUpdate();
@@ -48,7 +84,10 @@ bool FrameSyncedClose::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == handle && event->type() == QEvent::UpdateRequest && waiting_) {
-        // Nothing is painted: a paint now would ask for another frame callback.
+        // No frame callback is pending now, but the update may come from the event thread's
+        // answer to one while that thread still holds the frame-sync mutex. Qt takes the mutex
+        // to look at a new request, so this returns only once the event thread has let it go.
+        handle->requestUpdate();
         closeNow();
         return true;
     }
@@ -63,6 +102,8 @@ void FrameSyncedClose::closeNow() {
     closing_ = true;
     window_->close();
     closing_ = false;
+    // Shown again (or still shown, where the window refused to close), it paints as before.
+    window_->setUpdatesEnabled(true);
 }
 
 } // namespace plix

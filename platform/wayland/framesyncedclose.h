@@ -7,29 +7,38 @@ class QWidget;
 
 namespace plix {
 
-// Users saw: on Wayland the program sometimes aborted as Help or About closed soon after opening
-//   (seen with Qt 6.4.2 under sway: "wl_proxy_unref: Assertion 'proxy->refcount > 0' failed" in
-//   Qt's Wayland event thread): hiding a window destroys its pending frame callback on the main
-//   thread while the event thread may be handling that callback's answer, destroying it too.
+// Users saw: on Wayland the program aborted as Help, About or a context menu closed soon after
+//   it had painted (seen with Qt 6.4.2 under sway: "wl_proxy_unref: Assertion
+//   'proxy->refcount > 0' failed" in Qt's Wayland event thread), or, on a busy machine, printed
+//   "QMutex: destroying locked mutex" and then aborted, corrupted its heap or stopped repainting.
+//   Qt's Wayland event thread answers a window's frame callback by destroying it before taking
+//   the window's frame-sync mutex, while hiding the window destroys a pending frame callback on
+//   the main thread without that mutex; and the answer hands the main thread its update while
+//   the event thread still holds the mutex, so a window closed and deleted on that update is
+//   freed with the mutex locked.
 // Upstream: qtwayland eaa7c263, "Fix frame sync related to unprotected multithread access",
 //   first released in 6.4.3 and 6.5.0.
-// Gate: the running Qt before 6.4.3, on Wayland.
+// Gate: on Wayland, the Qt Wayland client library the process loaded before 6.4.3 (its file's
+//   version; QtCore's where the file tells none).
 // Delete when: the oldest Qt the program supports is 6.4.3.
 //
-// There a window asked to close first asks Qt for an update, which Qt holds back until the
-// window's pending frame callback has been answered and freed, and closes when the update comes;
-// with no frame pending the update comes at once. A compositor that never answers the frame
-// delays the close by kLimitMs at most.
+// There a window asked to close stops painting, since each flushed paint asks for a frame
+// callback, and asks Qt for an update, which Qt delivers only once no frame callback is pending
+// any more. On that update the window asks for one more: Qt takes the frame-sync mutex to look,
+// so the request returns only after the event thread has let the mutex go, and the window closes
+// then. On a Qt with the fix this costs at most one frame. A compositor that never answers the
+// frame delays the close by kLimitMs at most.
 class FrameSyncedClose : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kLimitMs = 500;
 
-    // Looks after the closing of a top-level window where Qt's frame callbacks need it;
-    // elsewhere it does nothing.
+    // Looks after the closing of a top-level window or popup where Qt's frame callbacks need
+    // it; elsewhere it does nothing.
     static void Install(QWidget* window);
-    // Whether the running Qt can free a frame callback twice as a window hides.
+    // Whether the running Qt can free a frame callback twice as a window hides, or free a window
+    // whose frame-sync mutex its event thread holds.
     static bool QtRacesOnFrameCallbacks();
     // From now on every window closes at once: the program is ending, and Qt gives up quitting
     // when a window does not close when asked.

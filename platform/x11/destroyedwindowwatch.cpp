@@ -1,7 +1,6 @@
 #include "destroyedwindowwatch.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -54,8 +53,9 @@ bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* 
         // under the id the one on the screen now has: closing it would hide every tooltip.
         if (!IsProgramWindow(window))
             continue;
-        // Closed once this event is done with.
-        QTimer::singleShot(0, window, [window] { CloseAsFromFrame(window); });
+        // Closed at once, before the events that came with this one: a click on the button
+        // that opens the window again, read in the same batch, must find it closed.
+        CloseAsFromFrame(window);
     }
     return false;
 }

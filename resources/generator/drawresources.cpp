@@ -1,14 +1,16 @@
 // Draws the program's icons and the About logo into the given folder:
 //   plix-body-32.indexed (32 x 32, 16 colors) and the same wheel at 64 and 128 pixels, for the
-//   windows; plix-body-32.png, -64.png and -128.png, the same pictures for the desktop's icon
-//   theme; about-32.indexed (32 x 32, 16 colors) and the same mark at 64 and 128 pixels;
-//   logo.bmp (222 x 176, 24 bits per pixel, uncompressed).
+//   windows; plix-body-16.png to plix-body-256.png, the same wheel drawn smooth at each size a
+//   desktop's icon theme asks for, and plix-body.svg, the same again for any size; about-32.indexed
+//   (32 x 32, 16 colors) and the same mark at 64 and 128 pixels; logo.bmp (222 x 176, 24 bits per
+//   pixel, uncompressed).
 // An .indexed file is a picture of few colors as the program reads it at start with nothing to
 // decode: its width and height (two bytes each, most significant first), the number of its
 // colors (one byte), each color as red, green, blue and alpha (one byte each, alpha not
 // premultiplied), then one byte per pixel, the index of its color, row by row from the top.
 // The program ships the files this writes; it never runs this itself.
 
+#include <QConicalGradient>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -65,6 +67,75 @@ QImage ColorWheel(int size) {
         }
     }
     return image;
+}
+
+// The wheel's hues at a turn from 0 to 1 counterclockwise from the right, twice around the disc,
+// neighbouring hues blended smoothly.
+QColor WheelHue(double turn) {
+    const double position = std::fmod(turn * 2 * 6, 6.0);
+    const int hue = static_cast<int>(position);
+    const double blend = position - hue;
+    const QRgb from = kHues[hue % 6], to = kHues[(hue + 1) % 6];
+    auto mix = [&](int a, int b) {
+        return qRound(a + (b - a) * blend);
+    };
+    return QColor(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)),
+                  mix(qBlue(from), qBlue(to)));
+}
+
+// The rim's width for a wheel of SIZE pixels, as the windows' wheels have it.
+double RimWidth(double size) {
+    return std::max(1.0, size / 16.0);
+}
+
+// The same wheel for the desktop's icon theme: hues blended smoothly, edges smoothed, at any size.
+QImage SmoothColorWheel(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF disc(0.25, 0.25, size - 0.5, size - 0.5);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(disc);
+    QConicalGradient hues(disc.center(), 0);
+    for (int stop = 0; stop <= 12; ++stop)
+        hues.setColorAt(stop / 12.0, QColor(kHues[stop % 6]));
+    painter.setBrush(hues);
+    const double rim = RimWidth(size);
+    painter.drawEllipse(disc.adjusted(rim, rim, -rim, -rim));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same wheel as a scalable picture, on a 256-unit square: the black disc, and over it the
+// hues as thin wedges, each a little wider than its share so that no seam shows between them.
+QByteArray ColorWheelSvg() {
+    constexpr double kSize = 256, kCentre = kSize / 2, kOuter = kSize / 2 - 0.25;
+    const double inner = kOuter - RimWidth(kSize);
+    constexpr int kWedges = 360;
+    auto number = [](double value) {
+        return QByteArray::number(value, 'f', 3);
+    };
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                     "viewBox=\"0 0 256 256\">\n";
+    svg += "<circle cx=\"128\" cy=\"128\" r=\"" + number(kOuter) + "\" fill=\"#000000\"/>\n";
+    for (int wedge = 0; wedge < kWedges; ++wedge) {
+        const double from = (wedge - 0.3) / kWedges, to = (wedge + 1.3) / kWedges;
+        auto x = [&](double turn) {
+            return number(kCentre + inner * std::cos(turn * 2 * M_PI));
+        };
+        auto y = [&](double turn) {
+            return number(kCentre - inner * std::sin(turn * 2 * M_PI));
+        };
+        const QColor color = WheelHue((wedge + 0.5) / kWedges);
+        svg += "<path d=\"M128 128L" + x(from) + ' ' + y(from) + 'A' + number(inner) + ' ' +
+               number(inner) + " 0 0 0 " + x(to) + ' ' + y(to) + "Z\" fill=\"" +
+               color.name().toLatin1() + "\"/>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 // Nearest color of the given set for each opaque pixel, with an ordered dither between the two
@@ -314,9 +385,14 @@ int main(int argc, char* argv[]) {
     for (const int size : {32, 64, 128}) {
         const QString suffix = QStringLiteral("-%1").arg(size);
         ok = SaveIndexed(ColorWheel(size), out.filePath("plix-body" + suffix + ".indexed")) && ok;
-        ok = ColorWheel(size).save(out.filePath("plix-body" + suffix + ".png"), "PNG") && ok;
         ok = SaveIndexed(QuestionIcon(size), out.filePath("about" + suffix + ".indexed")) && ok;
     }
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("plix-body-%1.png").arg(size);
+        ok = SmoothColorWheel(size).save(out.filePath(name), "PNG") && ok;
+    }
+    QFile svg(out.filePath(QStringLiteral("plix-body.svg")));
+    ok = svg.open(QIODevice::WriteOnly) && svg.write(ColorWheelSvg()) > 0 && ok;
     // Qt writes a 32-bit-per-pixel picture without alpha as 24-bit, bottom-up, uncompressed.
     QImage logo = Logo();
     logo.setDotsPerMeterX(3780); // 96 pixels per inch

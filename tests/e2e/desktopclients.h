@@ -16,6 +16,7 @@ struct ProgramStart {
     bool keepErrors = false;     // what it prints on stderr is kept to be read, not passed on
     QStringList arguments;       // its command line, after its name
     QString program;             // another copy of the program to start; PLIX_BODY's unless given
+    QString title;               // its main window's, where the arguments give it; else its own
 };
 
 // The programs a test runs on its desktop beside itself: the program under test, and other

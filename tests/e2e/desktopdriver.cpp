@@ -1,5 +1,8 @@
 #include "desktopdriver.h"
 
+#include "e2etools.h"
+#include "mainwindowsteps.h"
+#include "programfacts.h"
 #include "swaydesktop.h"
 #include "westondesktop.h"
 #include "x11desktop.h"
@@ -21,6 +24,23 @@ double WaylandScale() {
     return scale;
 }
 
+// Whether the main window's client area shows the keyboard focus on the background group's red
+// slider: the program draws the mark only on the focused control, and the green slider beside
+// it, at the same value in a fresh start, is drawn alike but for the mark. The picture is in
+// device pixels, at whatever scale the program is drawn.
+bool ShowsFocusOnFirstSlider(const QImage& client) {
+    const double scale = double(client.width()) / kMainPlace.width();
+    const auto part = [&](QRect logical) {
+        const QRect device(
+            QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
+            QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
+        return client.copy(device);
+    };
+    const QImage red = part(SliderPlace(0, 0));
+    const QImage green = part(SliderPlace(0, 1));
+    return !red.isNull() && red.size() == green.size() && red != green;
+}
+
 } // namespace
 
 std::unique_ptr<DesktopDriver> DesktopDriver::FromEnvironment() {
@@ -34,11 +54,44 @@ std::unique_ptr<DesktopDriver> DesktopDriver::FromEnvironment() {
     qFatal("PLIX_E2E_DESKTOP must be x11, sway or weston, not %s", qPrintable(desktop));
 }
 
-void DesktopDriver::startProgram(const QProcessEnvironment& extra, const ProgramStart& how) {
+void DesktopDriver::launchProgram(const QProcessEnvironment& extra, const ProgramStart& how) {
     QProcessEnvironment environment = clientEnvironment();
     for (const QString& variable : extra.keys())
         environment.insert(variable, extra.value(variable));
     clients_.startProgram(environment, how);
+}
+
+qint64 DesktopDriver::startProgram(const QProcessEnvironment& extra, const ProgramStart& how) {
+    launchProgram(extra, how);
+    return waitForMainWindowInput(how.title.isEmpty() ? kMainTitle : how.title);
+}
+
+qint64 DesktopDriver::startProgramIn(const QProcessEnvironment& environment,
+                                     const ProgramStart& how) {
+    launchProgramIn(environment, how);
+    return waitForMainWindowInput(how.title.isEmpty() ? kMainTitle : how.title);
+}
+
+qint64 DesktopDriver::waitForMainWindowInput(const QString& title) {
+    if (!can(Capability::DriveFromOutside))
+        return 0;
+    const auto fail = [&](const char* what) {
+        // Said, not failed: the test fails where it needs the window.
+        qWarning("the main window \"%s\" %s", qPrintable(title), what);
+        return qint64(0);
+    };
+    const qint64 window = waitForWindow(title);
+    if (!window)
+        return fail("never appears");
+    if (!waitForPainted(window) || !waitForInput(window))
+        return fail("is never painted");
+    focus(window);
+    if (!waitForFocus(window))
+        return fail("never gets the keyboard");
+    if (WaitForSettledPicture([&] { return grab(window); }, ShowsFocusOnFirstSlider, 10000)
+            .isNull())
+        return fail("never shows the focus on its first slider");
+    return window;
 }
 
 void DesktopDriver::setClipboardText(const QString& text) {

@@ -92,13 +92,22 @@ public:
     // desktop's clients need to reach it.
     virtual QProcessEnvironment clientEnvironment() const = 0;
 
-    // The program under test, with the given variables added to the client environment.
-    void startProgram(const QProcessEnvironment& extra = {}, const ProgramStart& how = {});
+    // The program under test, with the given variables added to the client environment. Where
+    // the desktop lets windows be driven from outside, this waits until its main window takes
+    // input as a person's first click waits for it: mapped, painted, given the keyboard, and
+    // showing the focus on its first control (the background group's red slider), which the
+    // program draws only once it knows its window has the focus. It gives that window; 0 where
+    // it never takes input (the test has failed then) or the desktop shows it to no one.
+    qint64 startProgram(const QProcessEnvironment& extra = {}, const ProgramStart& how = {});
     // The same in exactly the environment given, which a test builds from clientEnvironment()
     // where it takes variables away too.
-    void startProgramIn(const QProcessEnvironment& environment, const ProgramStart& how = {}) {
+    qint64 startProgramIn(const QProcessEnvironment& environment, const ProgramStart& how = {});
+    // Only starts it, for a case that watches a start that may fail, or that looks at the
+    // windows before anyone has touched them.
+    void launchProgramIn(const QProcessEnvironment& environment, const ProgramStart& how = {}) {
         clients_.startProgram(environment, how);
     }
+    void launchProgram(const QProcessEnvironment& extra = {}, const ProgramStart& how = {});
     QProcess& program() { return clients_.program(); }
     bool programRunning() const { return clients_.programRunning(); }
     bool waitForProgramExit(int milliseconds = 10000) {
@@ -114,6 +123,9 @@ public:
     virtual QImage pictureOfWindow(const QString& title, QSize client) const;
 
     // DriveFromOutside: windows.
+    // Until the program's main window of this title takes input, as startProgram() waits for
+    // it; 0 when it never does.
+    qint64 waitForMainWindowInput(const QString& title);
     // The program's window with exactly this title, once it has its size; 0 when none appears
     // in time.
     virtual qint64 waitForWindow(const QString& title, int milliseconds = 10000) const;

@@ -58,10 +58,8 @@ void TestEndToEndAtSpi::initTestCase() {
     QVERIFY2(desktop_->start(), "the desktop starts");
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
-    desktop_->startProgram(environment);
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY(main_);
-    QVERIFY2(desktop_->waitForInput(main_), "the main window takes input");
+    main_ = desktop_->startProgram(environment);
+    QVERIFY2(main_, "the main window takes input");
     const auto field = bus_.waitForObject(kApplicationName, ControlName("redText1"));
     const auto slider = bus_.waitForObject(kApplicationName, ControlName("hsbRed"));
     QVERIFY2(field && slider, "the program's fields never appeared on the accessibility bus");

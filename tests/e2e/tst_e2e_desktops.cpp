@@ -105,7 +105,8 @@ TestEndToEndDesktops::lookAtAll(const DesktopEnvironment& desktopEnvironment, in
     desktop.parkPointer();
     QProcessEnvironment variables = desktopEnvironment.applyTo(desktop.clientEnvironment());
     variables.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    desktop.startProgramIn(variables);
+    // Pictures of the windows as they first show, before anyone has touched them.
+    desktop.launchProgramIn(variables);
 
     const auto main = plix::Form1Controls();
     const qint64 form1 = desktop.waitForWindow(kMainTitle);

@@ -12,6 +12,7 @@
 #include "programfacts.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,6 +125,8 @@ private slots:
     void addressSpaceLimit();
     void dropFromAnotherProgram_data();
     void dropFromAnotherProgram();
+    void stalledClipboardOwner_data();
+    void stalledClipboardOwner();
 
 private:
     // The main window within the prompt time, or the program's end with one line and status 1.
@@ -255,7 +258,7 @@ void TestEndToEndFaults::silentSessionBus() {
     QVERIFY(bus.listening());
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
-    desktop_->startProgram(extra, {.keepErrors = true});
+    desktop_->launchProgram(extra, {.keepErrors = true});
     QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen within 3 s");
     QVERIFY(!QTest::currentTestFailed());
     // A program that ends here fails the row: the bus is no reason to end.
@@ -289,8 +292,8 @@ void TestEndToEndFaults::copyBesideAClipboardManager() {
     QVERIFY2(desktop_->startClipboardManager(), "the clipboard manager runs");
     // Which the manager takes over and keeps.
     desktop_->setClipboardText(QStringLiteral("copied earlier"));
-    desktop_->startProgram();
-    QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen");
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
     desktop_->click(main_, PlaceOf(LayoutWindow::Main, "copy").center());
     QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }),
              qPrintable(desktop_->clipboardText()));
@@ -299,11 +302,85 @@ void TestEndToEndFaults::copyBesideAClipboardManager() {
     QCOMPARE(desktop_->clipboardText(), kDefaultTag);
 }
 
+void TestEndToEndFaults::stalledClipboardOwner_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action"); // "menu", "middle", or keys
+    QTest::newRow("a field's menu") << "RedText2"
+                                    << "menu";
+    QTest::newRow("Ctrl+V in a field") << "RedText2"
+                                       << "ctrl+v";
+    QTest::newRow("Shift+Insert in a field") << "RedText2"
+                                             << "shift+Insert";
+    QTest::newRow("Ctrl+V on a slider") << "hsbRed2"
+                                        << "ctrl+v";
+    QTest::newRow("the middle button in a field") << "RedText2"
+                                                  << "middle";
+}
+
+// A clipboard owner that has stopped answering is asked once for each of a person's actions,
+// whatever its route, and the window answers Copy next: one of Qt's waits for the action, never
+// one for each format or each entry of a menu. The owner tells what it was asked.
+void TestEndToEndFaults::stalledClipboardOwner() {
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    if (desktop_->name() != u"X11")
+        QSKIP("the stalled owner is an X11 client");
+    desktop_->startProgram();
+    QVERIFY2(windowOrPromptEnd(QString()), "the main window is on the screen");
+    const bool selection = action == u"middle";
+    QProcess* owner =
+        startOther(qEnvironmentVariable("PLIX_STALLED_OWNER"),
+                   selection ? QStringList{QStringLiteral("PRIMARY")} : QStringList{});
+    QStringList told;
+    const auto tells = [&](const QString& line) {
+        told += QString::fromUtf8(owner->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        return told.contains(line);
+    };
+    const auto asked = [&] {
+        return told.filter(QRegularExpression(QStringLiteral("^request "))).size();
+    };
+    QVERIFY2(WaitUntil([&] { return tells(QStringLiteral("owner")); }), "the owner holds it");
+    const QPoint at = PlaceOf(LayoutWindow::Main, qPrintable(control)).center();
+    desktop_->click(main_, at);
+    // Each of Qt's waits is several seconds; three in a row are well within this.
+    constexpr int kActionMs = 60000;
+    if (action == u"menu") {
+        // The first window of the program's on top of all that is not a tooltip: the menu.
+        const auto menuAt = [&] {
+            tells(QString());
+            for (qsizetype i = 0; i < told.size(); ++i)
+                if (told[i].startsWith(u"popup ") && !told[i].contains(u"TOOLTIP"))
+                    return i;
+            return qsizetype(-1);
+        };
+        desktop_->click(main_, at, Qt::RightButton);
+        QVERIFY2(WaitUntil([&] { return menuAt() >= 0; }, kActionMs), "the menu is shown");
+        QVERIFY2(
+            told.mid(0, menuAt()).filter(QRegularExpression(QStringLiteral("^request "))).size() <=
+                1,
+            qPrintable(told.join(u", ")));
+        desktop_->key(QStringLiteral("Escape"));
+    } else if (selection) {
+        desktop_->click(main_, at, Qt::MiddleButton);
+    } else {
+        desktop_->key(action);
+    }
+    desktop_->click(main_, CopyButton());
+    if (selection)
+        QVERIFY2(WaitUntil([&] { return desktop_->clipboardText() == kDefaultTag; }, kActionMs),
+                 "Copy answers");
+    else
+        QVERIFY2(WaitUntil([&] { return tells(QStringLiteral("cleared")); }, kActionMs),
+                 "Copy takes the clipboard over");
+    tells(QString());
+    QVERIFY2(asked() <= 1, qPrintable(told.join(u", ")));
+}
+
 // Qt's own option names the first window, also where Qt draws its title bar.
 void TestEndToEndFaults::qtOptionNamesTheFirstWindow() {
     const QString title = QStringLiteral("Site <colors> & more");
-    desktop_->startProgram({}, {.arguments = {QStringLiteral("-qwindowtitle"), title}});
-    main_ = desktop_->waitForWindow(title);
+    main_ = desktop_->startProgram(
+        {}, {.arguments = {QStringLiteral("-qwindowtitle"), title}, .title = title});
     QVERIFY2(main_, "the main window carries the title given");
     QCOMPARE(desktop_->title(main_), title);
 }
@@ -324,7 +401,7 @@ void TestEndToEndFaults::addressSpaceLimit() {
     QSKIP("AddressSanitizer reserves far more address space than any of these limits");
 #endif
     QFETCH(quint64, kib);
-    desktop_->startProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
+    desktop_->launchProgram({}, {.addressSpaceKiB = kib, .keepErrors = true});
     if (windowOrPromptEnd(QStringLiteral("the system refused")))
         mainPathWorksOrEnds(QStringLiteral("the system refused"));
 }
@@ -344,10 +421,8 @@ void TestEndToEndFaults::dropFromAnotherProgram() {
     QFETCH(QString, text);
     QFETCH(bool, taken);
     QFETCH(QString, tag);
-    desktop_->startProgram({}, {});
-    QVERIFY(WaitUntil([&] { return findMain(); }, 10000));
-    QVERIFY(desktop_->waitForPainted(main_));
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
     QProcess* source = startOther(qEnvironmentVariable("PLIX_DRAG_SOURCE"), {text});
     QVERIFY(source->waitForStarted(5000));
     Output said(*source);

@@ -10,9 +10,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
+
+#include <signal.h>
 
 using plix::e2e::DesktopDriver;
 using plix::e2e::WaitUntil;
@@ -47,6 +50,8 @@ private slots:
 
     void opensAtItsPlace_data();
     void opensAtItsPlace();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void singleInstance_data();
     void singleInstance();
     void reopensAtStoredPlaceAfterMove_data();
@@ -58,6 +63,10 @@ private slots:
     void destroyedFromOutside();
     void destroyedThenMainClosedInARow_data();
     void destroyedThenMainClosedInARow();
+    void destroyedWhileBusy_data();
+    void destroyedWhileBusy();
+    void quickClosesBesideBusyCores_data();
+    void quickClosesBesideBusyCores();
 
 private:
     qint64 open(QPoint button, const QString& title, int slot = 0) {
@@ -72,11 +81,8 @@ private:
 void TestEndToEndInfo::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
-    desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY(main_);
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndInfo::opensAtItsPlace_data() {
@@ -99,6 +105,54 @@ void TestEndToEndInfo::opensAtItsPlace() {
     QCOMPARE(desktop_->placeOnScreen(window), place);
     QCOMPARE(desktop_->title(window), title); // exactly, as a window manager shows it
     QCOMPARE(desktop_->placeOnScreen(main_), kMainPlace);
+}
+
+// Drawn at a scale of its own on a screen too small for its stored places, each window opens
+// where it fits the screen (1280x1024 here, with no window manager and so no frame): moved the
+// least that makes it fit, and to the left edge where it is wider than the screen. (At 3x the
+// buttons of the main window are off the screen, so Help and About are opened at 2x alone.)
+void TestEndToEndInfo::fitsTheScreen_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QPoint>("topLeft"); // of the client area, in device pixels
+    QTest::newRow("main at 2x: moved left") << 2.0 << kMainTitle << QPoint() << QPoint(78, 310);
+    QTest::newRow("Help at 2x: fits") << 2.0 << kHelpTitle << kHelpButton << QPoint(314, 232);
+    QTest::newRow("About at 2x: fits") << 2.0 << kAboutTitle << kAboutButton << QPoint(304, 328);
+    // At 3x the screen is 341 logical pixels high, which Qt places the window in: its bottom
+    // edge at device pixel 1023.
+    QTest::newRow("main at 3x: wider, and moved up")
+        << 3.0 << kMainTitle << QPoint() << QPoint(0, 201);
+}
+
+void TestEndToEndInfo::fitsTheScreen() {
+    QFETCH(double, scale);
+    QFETCH(QString, title);
+    QFETCH(QPoint, button);
+    QFETCH(QPoint, topLeft);
+    if (!desktop_->can(Capability::StoredPlaces))
+        QSKIP("This desktop places new windows itself");
+    if (desktop_->grabScreen().size() != QSize(1280, 1024))
+        QSKIP("The screen is not 1280x1024");
+    // The program again, at the scale of the row.
+    desktop_ = DesktopDriver::FromEnvironment();
+    QVERIFY2(desktop_->start(), "the desktop starts");
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    desktop_->startProgram(extra);
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY(main_);
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    qint64 window = main_;
+    if (!button.isNull()) {
+        desktop_->click(main_, button * scale);
+        window = desktop_->waitForWindow(title);
+        QVERIFY2(window, qPrintable(title));
+        QVERIFY2(desktop_->waitForPainted(window), "painted");
+    }
+    const QRect place = desktop_->placeOnScreen(window);
+    QCOMPARE(place.topLeft(), topLeft);
+    QVERIFY(QRect(0, 0, 1280, 1024).contains(place) || place.width() > 1280);
 }
 
 void TestEndToEndInfo::singleInstance_data() {
@@ -256,40 +310,40 @@ void TestEndToEndInfo::destroyedFromOutside() {
 
 void TestEndToEndInfo::destroyedThenMainClosedInARow_data() {
     QTest::addColumn<int>("rounds");
-    QTest::addColumn<int>("busyLoops");
-    QTest::newRow("20 rounds") << 20 << 0;
-    // A busy machine, where the window's destruction and the main window's close reach the
-    // program in either order.
-    QTest::newRow("20 rounds beside busy loops") << 20 << 3;
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("20 rounds") << 20 << false;
+    // A machine with every core busy, where the window's destruction and the main window's
+    // close reach the program in either order.
+    QTest::newRow("20 rounds beside a busy loop per core") << 20 << true;
 }
 
 // Help opened, destroyed from outside, opened again and destroyed, then the main window closed
 // through its frame: the program ends, every time.
 void TestEndToEndInfo::destroyedThenMainClosedInARow() {
     QFETCH(int, rounds);
-    QFETCH(int, busyLoops);
+    QFETCH(bool, busy);
     if (!desktop_->can(Capability::DestroyWindows))
         QSKIP("This desktop destroys no window from outside");
-    std::vector<std::unique_ptr<QProcess>> busy;
-    const auto stopBusy = qScopeGuard([&] {
-        for (auto& loop : busy) {
+    // Each loop ended by its PID, with the case.
+    std::vector<std::unique_ptr<QProcess>> loops;
+    const auto stopLoops = qScopeGuard([&] {
+        for (auto& loop : loops) {
             loop->kill();
             loop->waitForFinished(2000);
         }
     });
-    for (int i = 0; i < busyLoops; ++i) {
-        busy.push_back(std::make_unique<QProcess>());
-        busy.back()->start(QStringLiteral("sh"),
-                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
-        QVERIFY(busy.back()->waitForStarted(5000));
+    for (int i = 0; busy && i < QThread::idealThreadCount(); ++i) {
+        loops.push_back(std::make_unique<QProcess>());
+        loops.back()->start(QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(loops.back()->waitForStarted(5000));
     }
     for (int round = 1; round <= rounds; ++round) {
         if (round > 1) {
-            desktop_->startProgram();
-            main_ = desktop_->waitForWindow(kMainTitle);
-            QVERIFY(main_);
-            QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-            desktop_->focus(main_);
+            main_ = desktop_->startProgram();
+            QVERIFY2(
+                main_,
+                qPrintable(QStringLiteral("the main window takes input in round %1").arg(round)));
         }
         for (int time = 0; time < 2; ++time) {
             const qint64 help = open(kHelpButton, kHelpTitle);
@@ -301,6 +355,102 @@ void TestEndToEndInfo::destroyedThenMainClosedInARow() {
         QVERIFY2(desktop_->waitForProgramExit(),
                  qPrintable(QStringLiteral("the program ends in round %1").arg(round)));
         QCOMPARE(desktop_->program().exitCode(), 0);
+    }
+}
+
+// Help destroyed from outside while the program is busy, and what the person does next reaching
+// the program before it has had a turn: a click on Help, or the main window's close. The program
+// is held stopped meanwhile, so that both reach it at once, as on a machine with every core busy.
+void TestEndToEndInfo::destroyedWhileBusy_data() {
+    QTest::addColumn<bool>("closeMain"); // else Help clicked again
+    QTest::newRow("then Help clicked again") << false;
+    QTest::newRow("then the main window closed by its frame") << true;
+}
+
+void TestEndToEndInfo::destroyedWhileBusy() {
+    QFETCH(bool, closeMain);
+    if (!desktop_->can(Capability::DestroyWindows))
+        QSKIP("This desktop destroys no window from outside");
+    const qint64 help = open(kHelpButton, kHelpTitle);
+    QVERIFY(help);
+    const auto pid = static_cast<pid_t>(desktop_->program().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+    desktop_->destroyWindow(help);
+    QVERIFY(WaitUntil([&] { return !isOpen(kHelpTitle); }));
+    if (closeMain)
+        desktop_->closeByFrame(main_);
+    else
+        desktop_->click(main_, kHelpButton);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    if (closeMain) {
+        QVERIFY2(desktop_->waitForProgramExit(), "the program ends with its last window");
+        QCOMPARE(desktop_->program().exitCode(), 0);
+    } else {
+        QVERIFY2(desktop_->waitForWindow(kHelpTitle), "Help opens again");
+    }
+}
+
+void TestEndToEndInfo::quickClosesBesideBusyCores_data() {
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("byFrame"); // else Return on OK, which has the focus
+    QTest::newRow("Help, by its frame") << kHelpButton << kHelpTitle << true;
+    QTest::newRow("Help, Return") << kHelpButton << kHelpTitle << false;
+    QTest::newRow("About, by its frame") << kAboutButton << kAboutTitle << true;
+    QTest::newRow("About, Return") << kAboutButton << kAboutTitle << false;
+}
+
+// Opened and closed again as soon as it is there, many times, beside a busy loop per core, with
+// Qt's warnings fatal: on Wayland a close that meets the window's frame callback half answered
+// makes Qt warn of a locked mutex destroyed, then abort or freeze. The program runs on and its
+// main window still takes the next click every time.
+void TestEndToEndInfo::quickClosesBesideBusyCores() {
+    QFETCH(QPoint, button);
+    QFETCH(QString, title);
+    QFETCH(bool, byFrame);
+    constexpr int kCycles = 50;
+    // The program init() started ends first: its warnings are not fatal.
+    desktop_->closeByFrame(main_);
+    QVERIFY(desktop_->waitForProgramExit());
+    QProcessEnvironment fatal;
+    fatal.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    desktop_->startProgram(fatal);
+    main_ = desktop_->waitForWindow(kMainTitle);
+    QVERIFY(main_);
+    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    desktop_->focus(main_);
+    std::vector<std::unique_ptr<QProcess>> busy;
+    const auto stopBusy = qScopeGuard([&] {
+        for (auto& loop : busy) {
+            loop->kill();
+            loop->waitForFinished(2000);
+        }
+    });
+    for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+        busy.push_back(std::make_unique<QProcess>());
+        busy.back()->start(QStringLiteral("sh"),
+                           {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        QVERIFY(busy.back()->waitForStarted(5000));
+    }
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        desktop_->click(main_, button);
+        const qint64 window = desktop_->waitForWindow(title);
+        QVERIFY2(window, qPrintable(QStringLiteral("it opens in cycle %1").arg(cycle)));
+        if (byFrame) {
+            desktop_->closeByFrame(window);
+        } else {
+            QVERIFY(desktop_->waitForFocus(window));
+            desktop_->key(QStringLiteral("Return"));
+        }
+        QVERIFY2(WaitUntil([&] { return !isOpen(title) || !desktop_->programRunning(); }),
+                 qPrintable(QStringLiteral("it closes in cycle %1").arg(cycle)));
+        QVERIFY2(desktop_->programRunning(),
+                 qPrintable(QStringLiteral("the program runs on after cycle %1: %2")
+                                .arg(cycle)
+                                .arg(QString::fromLocal8Bit(
+                                    desktop_->program().readAllStandardError().right(300)))));
+        desktop_->focus(main_);
     }
 }
 

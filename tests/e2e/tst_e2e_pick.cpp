@@ -94,11 +94,8 @@ void TestEndToEndPick::start(double programScale, bool offerPicking) {
     QProcessEnvironment extra;
     if (programScale != 1)
         extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(programScale));
-    desktop_->startProgram(extra);
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY2(main_, "the main window appears");
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram(extra);
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndPick::prepare() {

@@ -153,11 +153,8 @@ private:
 void TestEndToEndScenarios::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the desktop starts");
-    desktop_->startProgram();
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY2(main_, "the main window appears");
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
-    desktop_->focus(main_);
+    main_ = desktop_->startProgram();
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndScenarios::setField(int group, int component, const QString& text) {

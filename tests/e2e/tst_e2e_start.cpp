@@ -251,13 +251,12 @@ void TestEndToEndStart::startsPastUnloadableCopy() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const QString& pair : set)
         environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-    desktop->startProgramIn(environment, ProgramStart{.keepErrors = true, .program = program});
-    const qint64 window = desktop->waitForWindow(kMainTitle);
+    const qint64 window =
+        desktop->startProgramIn(environment, ProgramStart{.keepErrors = true, .program = program});
     const auto said = [&] {
         return QString::fromLocal8Bit(desktop->program().readAllStandardError());
     };
     QVERIFY2(window, qPrintable(said()));
-    QVERIFY(desktop->waitForPainted(window));
     desktop->closeByFrame(window);
     QVERIFY2(desktop->waitForProgramExit(), "the program ends when its window is closed");
     QCOMPARE(desktop->program().exitStatus(), QProcess::NormalExit);

@@ -58,11 +58,8 @@ void TestEndToEndStress::randomClicksAndKeys() {
     const std::unique_ptr<DesktopDriver> driver = DesktopDriver::FromEnvironment();
     DesktopDriver& desktop = *driver;
     QVERIFY2(desktop.start(), "the desktop starts");
-    desktop.startProgram();
-    const qint64 window = desktop.waitForWindow(kMainTitle);
-    QVERIFY(window);
-    QVERIFY2(desktop.waitForPainted(window), "the main window is painted");
-    desktop.focus(window);
+    const qint64 window = desktop.startProgram();
+    QVERIFY2(window, "the main window takes input");
     const QSize client = kMainPlace.size();
 
     // The actions go out in batches, in one go where the desktop can, as fast as a busy user.

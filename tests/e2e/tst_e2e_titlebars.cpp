@@ -122,7 +122,8 @@ void TestEndToEndTitleBars::titlesInQtsOwnTitleBar() {
     QFETCH(QStringList, arguments);
     QProcessEnvironment environment;
     AccessibilityBus::SwitchOnIn(environment);
-    desktop_->startProgram(environment, {.arguments = arguments});
+    // Pictures of the window as it first shows, before anyone has touched it.
+    desktop_->launchProgram(environment, {.arguments = arguments});
     const int scale = this->scale();
     const QString application = kApplicationName;
     const auto copy =

@@ -69,13 +69,10 @@ private:
 void TestEndToEndWayland::init() {
     desktop_ = DesktopDriver::FromEnvironment();
     QVERIFY2(desktop_->start(), "the compositor starts");
-    desktop_->startProgram();
-    main_ = 0;
+    main_ = desktop_->startProgram();
     if (!desktop_->can(Capability::DriveFromOutside))
         return;
-    main_ = desktop_->waitForWindow(kMainTitle);
-    QVERIFY2(main_, "the main window appears");
-    QVERIFY2(desktop_->waitForPainted(main_), "the main window is painted");
+    QVERIFY2(main_, "the main window takes input");
 }
 
 void TestEndToEndWayland::cleanup() {
@@ -169,17 +166,13 @@ void TestEndToEndWayland::noGlAndTheSamePixels() {
             QEXPECT_FAIL("", "Qt's title bar under qt6ct changes with the faces fontconfig finds",
                          Continue);
     }
-    // The same fault where Qt 6.8 draws GNOME's own (Adwaita's) title bar, whose title follows
-    // the desktop's font and so the faces fontconfig finds; its bar is of another height, so
-    // only the sizes are held to here.
+    // Where Qt 6.8 draws GNOME's own (Adwaita's) title bar, its title is in the desktop's
+    // title-bar font, which the program lets fontconfig find too: the same as with every face.
     const bool adwaita = QLibraryInfo::version() >= QVersionNumber(6, 8, 0) &&
                          desktop_->can(Capability::ClientTitleBars) &&
                          desktop.value(QStringLiteral("XDG_CURRENT_DESKTOP")) == u"GNOME";
-    if (adwaita) {
+    if (adwaita)
         QCOMPARE(drawn.size(), everything.size());
-        if (drawn != everything)
-            QEXPECT_FAIL("", "GNOME's title bar changes with the faces fontconfig finds", Continue);
-    }
     QVERIFY(drawn == everything);
 }
 

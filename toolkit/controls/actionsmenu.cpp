@@ -1,5 +1,7 @@
 #include "actionsmenu.h"
 
+#include "platform/wayland/framesyncedclose.h"
+
 #include <QMenu>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ void ActionsMenu::Attach(QWidget* control) {
                          menu->setAttribute(Qt::WA_DeleteOnClose);
                          menu->setToolTipsVisible(true);
                          menu->addActions(control->actions());
+                         FrameSyncedClose::Install(menu);
                          menu->popup(control->mapToGlobal(at));
                      });
 }

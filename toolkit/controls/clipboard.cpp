@@ -22,7 +22,10 @@ void ReplaceClipboardText(const QString& text) {
 }
 
 QString ReadClipboardText(QClipboard::Mode mode) {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    return ReadMimeText(QGuiApplication::clipboard()->mimeData(mode));
+}
+
+QString ReadMimeText(const QMimeData* data) {
     if (!data)
         return {};
     // One question for the formats; the answer is kept for the text's own question, which is

@@ -1,6 +1,7 @@
 #include "numberfield.h"
 
 #include "clipboard.h"
+#include "platform/wayland/framesyncedclose.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,8 +17,6 @@ namespace plix {
 
 namespace {
 
-// QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
-// drop as a whole and QLineEdit then keeps the text it had.
 // A menu entry's key, after a tab, as Qt's own edit menu writes it: left out where the program
 // shows no keys in context menus, or where a shortcut of the window takes that key from the
 // field (Ctrl+C with nothing selected copies the tag).
@@ -43,6 +42,8 @@ QString ShortcutText(const QWidget* field, QKeySequence::StandardKey key) {
     return u'\t' + sequence.toString(QKeySequence::NativeText);
 }
 
+// QLineEdit's own maxLength truncates a paste to fit; a validator refuses a keystroke, paste or
+// drop as a whole and QLineEdit then keeps the text it had.
 class FieldValidator : public QValidator {
 public:
     explicit FieldValidator(NumberField* field)
@@ -109,12 +110,6 @@ bool NumberField::couldHold(const QString& inserted) const {
 void NumberField::insertPasted(const QString& text) {
     if (!isReadOnly() && !text.isEmpty() && couldHold(text))
         insert(text);
-}
-
-void NumberField::pasteFromClipboard() {
-    const QString text = ReadClipboardText();
-    if (!offerPaste(text))
-        insertPasted(text);
 }
 
 void NumberField::setUndoActions(QAction* undo, QAction* redo) {
@@ -206,9 +201,15 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     }
     add(QLineEdit::tr("&Copy"), QKeySequence::Copy, "edit-copy", selected, &QLineEdit::copy);
     if (editable) {
-        // The field's own paste, which offers the text to the window's reading first.
-        add(QLineEdit::tr("&Paste"), QKeySequence::Paste, "edit-paste",
-            !ReadClipboardText().isEmpty(), &NumberField::pasteFromClipboard);
+        // The clipboard is read once for the whole menu: for Paste's enabled state, and for the
+        // paste itself, which offers the text to the window's reading first. An owner that has
+        // stopped answering costs the menu one of Qt's waits, and its Paste none.
+        const QString pasted = ReadClipboardText();
+        add(QLineEdit::tr("&Paste"), QKeySequence::Paste, "edit-paste", !pasted.isEmpty(),
+            [this, pasted] {
+                if (!offerPaste(pasted))
+                    insertPasted(pasted);
+            });
         add(QLineEdit::tr("Delete"), QKeySequence::UnknownKey, "edit-delete",
             !text().isEmpty() && hasSelectedText(), &QLineEdit::del);
     }
@@ -226,6 +227,7 @@ void NumberField::contextMenuEvent(QContextMenuEvent* event) {
     // A disabled entry of the window's says there why.
     menu->setToolTipsVisible(true);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    FrameSyncedClose::Install(menu);
     menu->popup(event->globalPos());
 }
 
@@ -261,7 +263,7 @@ bool NumberField::wouldKeepDrop(const QString& text, const QVariant& reading, QP
 void NumberField::dragEnterEvent(QDragEnterEvent* event) {
     // A drag from another program hands its text over anew each time it is asked for it.
     dragData_ = event->mimeData();
-    dragText_ = dragData_->text();
+    dragText_ = ReadMimeText(dragData_);
     dragReading_ = readPaste(dragText_);
     // QLineEdit answers the entry as its first move.
     QLineEdit::dragEnterEvent(event);
@@ -271,7 +273,7 @@ void NumberField::dragMoveEvent(QDragMoveEvent* event) {
     QLineEdit::dragMoveEvent(event);
     if (event->mimeData() != dragData_) {
         dragData_ = event->mimeData();
-        dragText_ = dragData_->text();
+        dragText_ = ReadMimeText(dragData_);
         dragReading_ = readPaste(dragText_);
     }
     // Only a copy is offered: the field never takes text away from where it came from.
@@ -297,7 +299,7 @@ void NumberField::forgetDrag() {
 
 void NumberField::dropEvent(QDropEvent* event) {
     const bool entered = event->mimeData() == dragData_;
-    const QString text = entered ? dragText_ : event->mimeData()->text();
+    const QString text = entered ? dragText_ : ReadMimeText(event->mimeData());
     const QVariant reading = entered ? dragReading_ : readPaste(text);
     forgetDrag();
     // QLineEdit answers every drop it receives as the action proposed, a move included, also

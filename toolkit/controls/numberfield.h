@@ -82,7 +82,6 @@ private:
     // Whether the text could be the field's text once inserted in place of the selection: a
     // long paste is refused without being put together with the field's text.
     bool couldHold(const QString& inserted) const;
-    void pasteFromClipboard();
     // Inserts a pasted text that has no reading, as QLineEdit's own paste does.
     void insertPasted(const QString& text);
     // Whether a drop of the text at that place would be taken or kept, rather than refused.

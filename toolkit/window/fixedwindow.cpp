@@ -2,13 +2,17 @@
 
 #include "platform/platformwindow.h"
 #include "platform/process/showheadroom.h"
+#include "screenfit.h"
 #include "toolkit/appearance/programfont.h"
 #include "twips.h"
 #include "windowicon.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -62,9 +66,38 @@ FixedWindow::FixedWindow(const WindowSpec& spec, const std::vector<ControlSpec>&
 }
 
 void FixedWindow::setVisible(bool visible) {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         ShowHeadroom::Ensure();
+        FitOnScreen();
+    }
     QWidget::setVisible(visible);
+}
+
+void FixedWindow::FitOnScreen() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fittedWithMargins_ = margins;
+    const QRect frame = geometry() + margins;
+    const QPoint shift = FittedTopLeft(frame, screen->availableGeometry()) - frame.topLeft();
+    if (!shift.isNull())
+        setGeometry(geometry().translated(shift));
+}
+
+void FixedWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager moves the window as it frames it; the frame it then reports is counted
+    // once. A move by the user never changes the margins, so it is never undone here.
+    if (!framedFit_ && isVisible() && windowHandle() &&
+        windowHandle()->frameMargins() != fittedWithMargins_) {
+        framedFit_ = true;
+        FitOnScreen();
+    }
 }
 
 void FixedWindow::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "formbuilder.h"
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -44,7 +45,25 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // A maximized window is put back at once.
+    // Users saw: where Qt draws the title bar itself on Wayland (GNOME, weston), its maximize
+    //   button, offered on every window whatever its flags, maximized windows of fixed layout.
+    // Upstream: none; Qt's Wayland decorations offer maximize whatever the window's flags.
+    // Gate: a change of the window's state to maximized, from anywhere; where nothing offers
+    //   maximize it never comes.
+    // Delete when: Qt's decorations follow the window's flags.
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // On X11 a window opens at its stored place only where that keeps it, with its frame, on
+    // the screen's available area; Wayland compositors place windows themselves.
+    void FitOnScreen();
+
+    // The frame margins the last fit counted with: the window manager tells them only once it
+    // has framed the window, so the first fit after that counts them again, once.
+    QMargins fittedWithMargins_;
+    bool framedFit_ = false;
 };
 
 } // namespace plix
