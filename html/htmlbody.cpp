@@ -537,11 +537,17 @@ HtmlBody::Step HtmlBody::AfterHead(const HtmlToken& token) {
 }
 
 bool HtmlBody::Merge(BodyAttributes& body, const HtmlToken& token) {
+    if (!body.fromTag) {
+        body.firstTagName = token.nameText;
+        body.firstTagQuoted = token.quotedValue;
+    }
     body.fromTag = true;
     bool complete = true;
     for (std::size_t i = 0; i < body.colors.size(); ++i) {
-        if (!body.colors[i])
+        if (!body.colors[i]) {
             body.colors[i] = token.Value(static_cast<HtmlAttribute>(i));
+            body.names[i] = token.AttributeName(static_cast<HtmlAttribute>(i));
+        }
         complete = complete && body.colors[i];
     }
     return complete;

@@ -19,6 +19,12 @@ struct BodyAttributes {
     // bgcolor, text, link, vlink, alink: each value as it stands in the page, character
     // references not yet decoded; none for an attribute no tag gave.
     std::array<std::optional<std::string_view>, 5> colors;
+    // Where the page says them, for a rewrite of the tags: the name of each attribute taken, and
+    // the name "body" of the first body start tag, each lying in the page where it stands; and
+    // whether that first tag has any value in quotes.
+    std::array<std::string_view, 5> names;
+    std::string_view firstTagName;
+    bool firstTagQuoted = false;
 
     friend bool operator==(const BodyAttributes&, const BodyAttributes&) = default;
 };

@@ -110,7 +110,9 @@ void HtmlTokenizer::Start(HtmlToken::Kind kind) {
     token_.kind = kind;
     token_.text = {};
     token_.name = {};
+    token_.nameText = {};
     token_.selfClosing = false;
+    token_.quotedValue = false;
     token_.cdata = false;
     token_.present = 0;
 }
@@ -239,6 +241,7 @@ bool HtmlTokenizer::ReadTag(HtmlToken::Kind kind) {
         return false;
     Start(kind);
     const std::string_view name(text + nameStart, at - nameStart);
+    token_.nameText = name;
     token_.name = names_ ? names_->Id(name) : BodyOrRawTextName(name);
     if (kind == HtmlToken::Kind::StartTag)
         lastStartTag_ = token_.name;
@@ -308,6 +311,7 @@ bool HtmlTokenizer::ReadAttributes() {
             }
             const std::size_t end =
                 static_cast<std::size_t>(static_cast<const char*>(close) - text);
+            token_.quotedValue = true;
             if (keep_)
                 KeepAttribute(name, std::string_view(text + at + 1, end - at - 1));
             at = end + 1;
@@ -315,7 +319,7 @@ bool HtmlTokenizer::ReadAttributes() {
         }
         if (c == '>') {
             if (keep_)
-                KeepAttribute(name, {});
+                KeepAttribute(name, std::string_view(text + at, 0));
             ++at;
             ended = true;
             break;
@@ -339,6 +343,7 @@ void HtmlTokenizer::KeepAttribute(std::string_view name, std::string_view value)
         if (EqualsFolded(name, kAttributeNames[i])) {
             if (!(token_.present & (1u << i))) {
                 token_.values[i] = value;
+                token_.names[i] = name;
                 token_.present |= 1u << i;
             }
             return;

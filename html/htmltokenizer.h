@@ -39,7 +39,12 @@ struct HtmlToken {
     // Text of a CDATA section, whose character references are no references.
     bool cdata = false;
     TagName name{};
+    // A tag's name as it stands in the page, from just past its "<" (or "</"); where it lies in
+    // the page is where a rewrite of the tag finds it.
+    std::string_view nameText;
     bool selfClosing = false;
+    // Whether any attribute of the tag has its value in quotes.
+    bool quotedValue = false;
 
     // The first of each attribute the tag carries, its value as it stands in the page, character
     // references not yet decoded. Later attributes of the same name do not count.
@@ -50,7 +55,17 @@ struct HtmlToken {
         return values[i];
     }
 
+    // The name of the first of each attribute, as it stands in the page.
+    std::string_view AttributeName(HtmlAttribute attribute) const {
+        return names[static_cast<std::size_t>(attribute)];
+    }
+
+    // Every value lies in the page where it stands, so its place there is known: a quoted value
+    // between its quotes, an unquoted one as written, "name=" with nothing after it as an empty
+    // text just before the ">" that ends it; only an attribute without "=" has a value that lies
+    // nowhere (empty, of no place).
     std::array<std::string_view, static_cast<std::size_t>(HtmlAttribute::Count)> values{};
+    std::array<std::string_view, static_cast<std::size_t>(HtmlAttribute::Count)> names{};
     std::uint32_t present = 0;
 };
 

@@ -47,6 +47,14 @@ void ColorHistory::end(Gesture gesture, int control) {
         begin(Gesture::None);
 }
 
+void ColorHistory::restart(const BodyColors& now) {
+    states_ = {Pack(now)};
+    at_ = 0;
+    lastSerial_ = 0;
+    current_ = now;
+    offerSteps();
+}
+
 void ColorHistory::changed(const BodyColors& now) {
     if (applying_ || now == current_)
         return;

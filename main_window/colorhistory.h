@@ -39,6 +39,9 @@ public:
     void end(Gesture gesture, int control = -1);
     // The colors now, after a change of any kind.
     void changed(const BodyColors& now);
+    // The history starts again from NOW, with nothing to undo or redo: for what the window holds
+    // before the user has done anything.
+    void restart(const BodyColors& now);
 
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }

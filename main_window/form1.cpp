@@ -12,6 +12,7 @@
 #include "model/pastedcolors.h"
 #include "model/readablecolor.h"
 #include "model/stylesheetcolors.h"
+#include "pagedocument.h"
 #include "toolkit/controls/actionsmenu.h"
 #include "toolkit/controls/clipboard.h"
 #include "toolkit/controls/colorlabel.h"
@@ -26,8 +27,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
+#include <QSessionManager>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <utility>
@@ -92,6 +99,9 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
         }
     }
     startColors_ = CurrentBodyColors();
+    page_ = new PageDocument(
+        this, [this] { return CurrentBodyColors(); },
+        [this](const BodyColors& colors) { LoadPageColors(colors); });
     // Every key and every context menu passes a control of the window or the window itself
     // first, so that the commands are there before the key is matched or the menu is made.
     installEventFilter(this);
@@ -107,6 +117,8 @@ Form1::Form1(std::unique_ptr<ScreenColorPicker> picker)
     connect(control<PushButton>(QStringLiteral("about")), &QPushButton::clicked, this,
             &Form1::AboutClick);
     ShowContrastNotes();
+    setAcceptDrops(true);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::AskToEndSession);
 }
 
 // The Help and About windows have no parent, so that they outlive a main window closed through
@@ -132,6 +144,7 @@ Rgb Form1::GroupColor(int group) const {
 void Form1::SliderScroll(int group, int component) {
     RunPreview(group);
     history().changed(CurrentBodyColors());
+    page_->colorsChanged();
     const int value = sliders_[group][component]->value();
     // Writing the field raises its change event, which assigns the same value back: a no-op.
     // Text the field already holds is left alone, caret and selection included.
@@ -251,6 +264,18 @@ void Form1::LoadBodyColors(const BodyColors& colors) {
         LoadGroupColor(group, colors[group]);
 }
 
+// A page's colors, opened or reloaded, are one step to undo.
+void Form1::LoadPageColors(const BodyColors& colors) {
+    history().begin(ColorHistory::Gesture::Load);
+    LoadBodyColors(colors);
+    history().end(ColorHistory::Gesture::Load);
+}
+
+void Form1::OpenPageAtStart(const QString& path) {
+    if (page_->open(path))
+        history().restart(CurrentBodyColors());
+}
+
 void Form1::LoadGroupColor(int group, const Rgb& color) {
     for (int component = 0; component < kComponentCount; ++component) {
         VSlider* slider = sliders_[group][component];
@@ -339,14 +364,22 @@ void Form1::AddCommands() {
     auto* readable = new QAction(this);
     readable->setShortcut(readableKey);
     connect(readable, &QAction::triggered, this, [this] { MoveToReadableColor(FocusedGroup()); });
-    for (QAction* action : {undo, redo, copyTag, copyCss, readable}) {
+    auto* openPage = new QAction(tr("&Open Page\u2026"), this);
+    openPage->setShortcuts(QKeySequence::Open);
+    connect(openPage, &QAction::triggered, page_, &PageDocument::openFromDialog);
+    auto* savePage = new QAction(tr("&Save Colors to Page"), this);
+    savePage->setShortcuts(QKeySequence::Save);
+    savePage->setEnabled(page_->isOpen());
+    connect(savePage, &QAction::triggered, page_, &PageDocument::save);
+    connect(page_, &PageDocument::openChanged, savePage, &QAction::setEnabled);
+    for (QAction* action : {undo, redo, copyTag, copyCss, readable, openPage, savePage}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
 
     auto* copy = control<PushButton>(QStringLiteral("copy"));
     copy->setContextMenuPolicy(Qt::ActionsContextMenu);
-    copy->addAction(copyCss);
+    copy->addActions({copyCss, openPage, savePage});
     // The key acts on the group of the control that has the focus: each group's entry holds it
     // for the group's own controls alone.
     const QKeySequence pickKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
@@ -462,6 +495,8 @@ void Form1::OfferPicking() {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     using Gesture = ColorHistory::Gesture;
+    if (watched != this && TakeDroppedPage(event))
+        return true;
     const QEvent::Type type = event->type();
     if (!history_) {
         if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
@@ -519,7 +554,73 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return FixedWindow::eventFilter(watched, event);
 }
 
+bool Form1::TakeDroppedPage(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QMimeData* dragged = drop->mimeData();
+    if (!dragged || !dragged->hasUrls())
+        return false;
+    const QList<QUrl> urls = dragged->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+        const QString path = urls.first().toLocalFile();
+        // The drag's source waits for the drop to end; the page opens, and may ask, after that.
+        QMetaObject::invokeMethod(
+            this, [this, path] { page_->open(path); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!TakeDroppedPage(event))
+        FixedWindow::dragEnterEvent(event);
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeDroppedPage(event))
+        FixedWindow::dragMoveEvent(event);
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    if (!TakeDroppedPage(event))
+        FixedWindow::dropEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!closingAgreed_ && page_->isModified()) {
+        if (!page_->mayDiscard()) {
+            event->ignore();
+            return;
+        }
+        closingAgreed_ = true;
+    }
+    FixedWindow::closeEvent(event);
+}
+
+// On X11 with a session manager; the end of the session waits for the answer, and Cancel
+// cancels it.
+void Form1::AskToEndSession(QSessionManager& manager) {
+    if (!page_->isModified() || !manager.allowsInteraction())
+        return;
+    const bool agreed = page_->mayDiscard();
+    manager.release();
+    if (agreed)
+        closingAgreed_ = true;
+    else
+        manager.cancel();
+}
+
 void Form1::ExitClick() {
+    if (!closingAgreed_ && page_->isModified()) {
+        if (!page_->mayDiscard())
+            return;
+        closingAgreed_ = true;
+    }
     close();
     EndProgram();
 }

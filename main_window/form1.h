@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class QAction;
+class QSessionManager;
 
 #include <array>
 #include <memory>
@@ -16,6 +17,7 @@ class QAction;
 namespace plix {
 
 class ColorHistory;
+class PageDocument;
 class ColorLabel;
 class Form2;
 class Form3;
@@ -40,11 +42,21 @@ public:
 
     // Draws the preview as the deficiency shows it, as its entry of Simulate Color Vision does.
     void SimulateVision(VisionDeficiency deficiency);
+    // Opens a page given on the command line: its colors are where the window starts, with
+    // nothing to undo. A page that does not open says why, and the window stays as it was.
+    void OpenPageAtStart(const QString& path);
 
 protected:
     // Tells the history which gesture each change of a slider or field belongs to, and sets up
-    // the commands after the first frame or at the first key or menu, whichever comes first.
+    // the commands after the first frame or at the first key or menu, whichever comes first; a
+    // local file dropped on a field or a slider opens as a page, as it does on the rest of the
+    // window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While a page is open with unsaved colors, closing asks first.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SliderScroll(int group, int component);
@@ -64,6 +76,10 @@ private:
     void LoadPasted(int group, const QVariant& reading);
     void LoadGroupColor(int group, const Rgb& color);
     void LoadBodyColors(const BodyColors& colors);
+    void LoadPageColors(const BodyColors& colors);
+    // A dragged or dropped event's local file to open as a page; true where it has one.
+    bool TakeDroppedPage(QEvent* event);
+    void AskToEndSession(QSessionManager& manager);
 
     // The undo history, the picker and the commands with their keys and menu entries: none of
     // them is needed to draw the window, so they are made once it has been drawn, or as soon as
@@ -107,6 +123,9 @@ private:
     VisionMenu* vision_ = nullptr;
     // How the preview is drawn; the colors themselves are always the sliders'.
     VisionSimulation simulation_;
+    PageDocument* page_ = nullptr;
+    // The user agreed to end with the colors as they are: a close asked again asks nothing.
+    bool closingAgreed_ = false;
     QPointer<Form3> help_;
     QPointer<Form2> about_;
 };

@@ -33,10 +33,11 @@ bool AllHex(std::string_view digits) {
     return true;
 }
 
-// The color a body attribute's value gives, for the forms where the rules for parsing a legacy
-// color value read every digit as written. Three digits without "#" fall through those rules
-// to one digit per component.
-std::optional<Rgb> AttributeColor(std::string_view raw) {
+} // namespace
+
+// The forms where the rules for parsing a legacy color value read every digit as written. Three
+// digits without "#" fall through those rules to one digit per component.
+std::optional<Rgb> ParseAttributeColor(std::string_view raw) {
     const std::string decoded = DecodedAttributeValue(raw);
     std::string_view value = Trimmed(decoded);
     if (value.size() == 4 && value.front() == '#')
@@ -51,8 +52,6 @@ std::optional<Rgb> AttributeColor(std::string_view raw) {
                    static_cast<Component>(HexValue(value[2]))};
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<Rgb> ParseHexDigits(std::string_view digits) {
     if ((digits.size() != 3 && digits.size() != 6) || !AllHex(digits))
@@ -89,7 +88,7 @@ PastedColors ParsePastedColors(std::string_view text) {
     for (int group = 0; group < kGroupCount; ++group) {
         if (!body.colors[group])
             continue;
-        groups[group] = AttributeColor(*body.colors[group]);
+        groups[group] = ParseAttributeColor(*body.colors[group]);
         if (!groups[group])
             return pasted;
     }

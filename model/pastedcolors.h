@@ -34,6 +34,10 @@ struct PastedColors {
 // browsers read by guessing at its digits are refused.
 PastedColors ParsePastedColors(std::string_view text);
 
+// The color a body attribute's value gives, its text as it stands in the page (character
+// references not yet decoded), in the forms above; none for any other.
+std::optional<Rgb> ParseAttributeColor(std::string_view raw);
+
 // Three or six hex digits with nothing around them; three stand for doubled digits.
 std::optional<Rgb> ParseHexDigits(std::string_view digits);
 

@@ -208,7 +208,10 @@ void TestForm1History::copyAsCss() {
     // The Copy to Clipboard button's menu, and the button itself still copies the tag.
     QApplication::clipboard()->clear();
     const QList<QAction*> items = ContextMenuActions(f_->button("copy"));
-    QCOMPARE(items.size(), 1);
+    // Beside it, Open Page... and Save Colors to Page, which has nothing to save to yet.
+    QCOMPARE(items.size(), 3);
+    QVERIFY(items[1]->isEnabled());
+    QVERIFY(!items[2]->isEnabled());
     items.first()->trigger();
     QCOMPARE(f_->clipboardText(), css);
     QVERIFY(tag().startsWith(QStringLiteral("<body ")));

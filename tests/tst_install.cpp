@@ -160,7 +160,9 @@ void TestInstall::oneApplicationIdEverywhere() {
     const QString desktop = ReadText(prefix_ + QStringLiteral("/share/applications/") + kAppId +
                                      QStringLiteral(".desktop"));
     QVERIFY(desktop.contains(QStringLiteral("\nIcon=") + kAppId + u'\n'));
-    QVERIFY(desktop.contains(QStringLiteral("\nExec=plix-body\n")));
+    // File managers offer it for pages, which it opens.
+    QVERIFY(desktop.contains(QStringLiteral("\nExec=plix-body %f\n")));
+    QVERIFY(desktop.contains(QStringLiteral("\nMimeType=text/html;application/xhtml+xml;\n")));
     const QString metainfo = ReadText(prefix_ + QStringLiteral("/share/metainfo/") + kAppId +
                                       QStringLiteral(".metainfo.xml"));
     QVERIFY(metainfo.contains(QStringLiteral("<id>") + kAppId + QStringLiteral("</id>")));

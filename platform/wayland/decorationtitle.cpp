@@ -56,9 +56,13 @@ bool DecorationTitle::eventFilter(QObject* watched, QEvent* event) {
         // By the first expose the compositor has said who draws the title bar; it may say so
         // again later, and the window's frame margins follow.
         follow();
-    } else if (watched == window_ && event->type() == QEvent::WindowTitleChange && handle_) {
-        // QWidget::setWindowTitle() has just given QWindow the exact title.
-        exact_ = window_->windowTitle();
+    } else if (watched == window_ && handle_ &&
+               (event->type() == QEvent::WindowTitleChange ||
+                event->type() == QEvent::ModifiedChange)) {
+        // QWidget::setWindowTitle() and setWindowModified() have just given QWindow the exact
+        // title, with the modified marker in place of "[*]" or taken out; the widget's own title
+        // still holds the placeholder.
+        exact_ = handle_->title();
         exactKnown_ = true;
         follow();
     }
