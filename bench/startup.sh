@@ -17,7 +17,7 @@ source "$(dirname "$0")/../scripts/lib/setup.sh"
 source "$(dirname "$0")/../scripts/lib/headless_sway.sh"
 plix_install_missing
 plix_build bench plix-body startup_probe sway_startup_probe bench_same_controls \
-    bench_empty_window >/dev/null
+    bench_empty_window plix-headless-sway >/dev/null
 runs=${1:-15}
 bin="$PLIX_ROOT/build/bench/bench"
 program="$PLIX_ROOT/build/bench/plix-body"

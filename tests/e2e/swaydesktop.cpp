@@ -67,34 +67,12 @@ bool SwayDesktop::can(Capability capability) const {
 }
 
 bool SwayDesktop::start() {
-    if (!compositor_.prepare())
-        return false;
-    const QSize mode = WaylandCompositor::kOutput * scale_;
     // Focus follows clicks, not the pointer, and a window that asks to be activated is, as on
     // GNOME and KDE (sway's own default only marks it urgent).
-    const QString config = compositor_.writeFile(
-        QStringLiteral("config"), QStringLiteral("output HEADLESS-1 mode %1x%2 scale %3\n"
-                                                 "xwayland disable\n"
-                                                 "focus_follows_mouse no\n"
-                                                 "focus_on_window_activation focus\n"
-                                                 "default_floating_border normal\n")
-                                      .arg(mode.width())
-                                      .arg(mode.height())
-                                      .arg(scale_)
-                                      .toUtf8());
-    if (config.isEmpty())
-        return false;
-    const QString ipc = compositor_.folder() + QStringLiteral("/ipc");
-    QProcessEnvironment environment = compositor_.environment();
-    environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
-    environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
-    environment.insert(QStringLiteral("SWAYSOCK"), ipc);
-    // Sway names its socket wayland-1, the first free name in its own runtime folder.
-    const QString socket = compositor_.folder() + QStringLiteral("/wayland-1");
-    if (!compositor_.launch({QStringLiteral("sway"), QStringLiteral("-c"), config}, environment,
-                            socket, {socket, ipc}))
+    if (!sway_.start(WaylandCompositor::kOutput * scale_, scale_,
+                     {QStringLiteral("focus_follows_mouse no"),
+                      QStringLiteral("focus_on_window_activation focus"),
+                      QStringLiteral("default_floating_border normal")}))
         return false;
 
     const QString helper = qEnvironmentVariable("PLIX_VIRTUAL_INPUT");
@@ -114,16 +92,14 @@ bool SwayDesktop::start() {
 }
 
 QProcessEnvironment SwayDesktop::clientEnvironment() const {
-    QProcessEnvironment environment = compositor_.clientEnvironment();
-    environment.insert(QStringLiteral("SWAYSOCK"), compositor_.folder() + QStringLiteral("/ipc"));
+    QProcessEnvironment environment = sway_.clientEnvironment();
     if (portal_)
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), portal_->busAddress());
     return environment;
 }
 
 bool SwayDesktop::offerPicking() {
-    auto portal =
-        std::make_unique<DesktopPortal>(compositor_.testFolder() + QStringLiteral("/portal"));
+    auto portal = std::make_unique<DesktopPortal>(sway_.testFolder() + QStringLiteral("/portal"));
     if (!portal->start(clientEnvironment()))
         return false;
     portal_ = std::move(portal);
@@ -136,9 +112,7 @@ bool SwayDesktop::pickAt(qint64 window, QPoint at) {
 
 QByteArray SwayDesktop::sway(const QStringList& arguments) const {
     return Run(QStringLiteral("swaymsg"),
-               QStringList{QStringLiteral("-s"), compositor_.folder() + QStringLiteral("/ipc")} +
-                   arguments,
-               {}, clientEnvironment());
+               QStringList{QStringLiteral("-s"), sway_.ipc()} + arguments, {}, clientEnvironment());
 }
 
 void SwayDesktop::swayCommand(const QString& command) const {

@@ -2,6 +2,7 @@
 
 #include "desktopdriver.h"
 #include "desktopportal.h"
+#include "headlesssway.h"
 #include "waylandcompositor.h"
 
 #include <QJsonObject>
@@ -96,7 +97,7 @@ private:
     static void CollectWindows(const QJsonObject& node, QList<Window>& windows);
 
     double scale_;
-    WaylandCompositor compositor_;
+    HeadlessSway sway_;
     std::unique_ptr<QProcess> input_; // the seat's lasting pointer and keyboard
     std::unique_ptr<DesktopPortal> portal_;
 };

@@ -21,24 +21,34 @@ bool RunningAsRoot() {
 } // namespace
 
 WaylandCompositor::WaylandCompositor()
-    : dir_(QDir::tempPath() + QStringLiteral("/plix-wayland-XXXXXX")) {}
+    : temporary_(std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                 QStringLiteral("/plix-wayland-XXXXXX"))) {
+    if (temporary_->isValid())
+        folder_ = temporary_->path();
+}
+
+WaylandCompositor::WaylandCompositor(const QString& folder)
+    : folder_(QDir(folder).absolutePath()) {}
 
 bool WaylandCompositor::prepare() {
-    if (!dir_.isValid()) {
-        qWarning("no temporary folder");
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        qWarning("no folder for the compositor");
         return false;
     }
-    compositorDir_ = dir_.filePath(QStringLiteral("compositor"));
-    clientDir_ = dir_.filePath(QStringLiteral("client"));
+    compositorDir_ = folder_ + QStringLiteral("/compositor");
+    clientDir_ = folder_ + QStringLiteral("/client");
     for (const QString& folder : {compositorDir_, clientDir_}) {
-        if (!QDir().mkpath(folder) || chmod(QFile::encodeName(folder).constData(), 0700) != 0) {
+        // A folder used again must not hand the new compositor the last one's stale sockets,
+        // which the wait for its sockets would take for its own.
+        if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder) ||
+            chmod(QFile::encodeName(folder).constData(), 0700) != 0) {
             qWarning("cannot make %s", qPrintable(folder));
             return false;
         }
     }
     if (RunningAsRoot()) {
         // The compositor's user must pass through the test's folder to reach its own.
-        chmod(QFile::encodeName(dir_.path()).constData(), 0711);
+        chmod(QFile::encodeName(folder_).constData(), 0711);
         if (chown(QFile::encodeName(compositorDir_).constData(), kUnprivileged, kUnprivileged) !=
             0) {
             qWarning("cannot give %s to the compositor's user", qPrintable(compositorDir_));
@@ -76,7 +86,7 @@ bool WaylandCompositor::launch(QStringList command, const QProcessEnvironment& e
                                const QString& socket, const QStringList& readyFiles) {
     socket_ = socket;
     const QString name = command.first();
-    const QString log = dir_.filePath(name + QStringLiteral(".log"));
+    const QString log = folder_ + u'/' + name + QStringLiteral(".log");
     process_ = std::make_unique<QProcess>();
     process_->setProcessEnvironment(environment);
     process_->setStandardOutputFile(log);

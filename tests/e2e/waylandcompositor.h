@@ -23,7 +23,10 @@ public:
     // The output's size in logical pixels, whatever its scale.
     static constexpr QSize kOutput{1600, 1000};
 
+    // In a temporary folder of its own, removed with it.
     WaylandCompositor();
+    // In FOLDER, which is kept; what an earlier compositor left there is removed first.
+    explicit WaylandCompositor(const QString& folder);
     ~WaylandCompositor();
     WaylandCompositor(const WaylandCompositor&) = delete;
     WaylandCompositor& operator=(const WaylandCompositor&) = delete;
@@ -34,7 +37,9 @@ public:
     // The compositor's runtime folder, where its sockets are.
     QString folder() const { return compositorDir_; }
     // A folder of the test's own, for what it keeps beside the compositor.
-    QString testFolder() const { return dir_.path(); }
+    QString testFolder() const { return folder_; }
+    // The clients' runtime folder.
+    QString clientFolder() const { return clientDir_; }
     // Writes a file into the compositor's folder, readable by the compositor's user; gives its
     // path, or an empty one on failure.
     QString writeFile(const QString& name, const QByteArray& text) const;
@@ -47,9 +52,12 @@ public:
                 const QStringList& readyFiles);
     // What a client of this compositor needs: its socket, a runtime folder, Qt's Wayland plugin.
     QProcessEnvironment clientEnvironment() const;
+    // The compositor's process, once launched.
+    const QProcess* process() const { return process_.get(); }
 
 private:
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> temporary_;
+    QString folder_;
     QString compositorDir_;
     QString clientDir_;
     QString socket_; // absolute path

@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/setup.sh"
 source "$(dirname "$0")/../../scripts/lib/headless_sway.sh"
 plix_install_missing
-plix_build bench soak_clipboard >/dev/null
+plix_build bench soak_clipboard plix-headless-sway >/dev/null
 actions=${1:-20000}
 every=${2:-2000}
 driver="$PLIX_ROOT/build/bench/tests/soak/soak_clipboard"

@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/setup.sh"
 source "$(dirname "$0")/../../scripts/lib/headless_sway.sh"
 plix_install_missing
-plix_build bench soak_info_cycles >/dev/null
+plix_build bench soak_info_cycles plix-headless-sway >/dev/null
 runs=${1:-10}
 cycles=${2:-3000}
 driver="$PLIX_ROOT/build/bench/tests/soak/soak_info_cycles"

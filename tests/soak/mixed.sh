@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib/setup.sh"
 source "$(dirname "$0")/../../scripts/lib/headless_sway.sh"
 plix_install_missing
-plix_build bench plix-body soak_mixed plix_heap_probe >/dev/null
+plix_build bench plix-body soak_mixed plix_heap_probe plix-headless-sway >/dev/null
 actions=${1:-20000}
 every=${2:-2000}
 programs=("$PLIX_ROOT/build/bench/plix-body" "${@:3}")

@@ -13,18 +13,20 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/setup.sh"
-source "$here/../../bench/headless_sway.sh"
+source "$here/../../scripts/lib/headless_sway.sh"
 cycles=${1:-100000}
 run_cycles=${2:-5000}
 shift $(($# < 2 ? $# : 2))
 ways=("$@")
 [ ${#ways[@]} -gt 0 ] || ways=(help:compositor help:return help:click about:compositor
     about:return about:click menu:keyboard)
+plix_install_missing
 driver=${SOAK_DRIVER:-}
 if [ -z "$driver" ]; then
-    plix_install_missing
-    plix_build bench soak_window_close >/dev/null
+    plix_build bench soak_window_close plix-headless-sway >/dev/null
     driver="$PLIX_ROOT/build/bench/tests/soak/soak_window_close"
+else
+    plix_build bench plix-headless-sway >/dev/null
 fi
 work=$(mktemp -d)
 chmod 0711 "$work" # each sway runs as nobody when this runs as root
