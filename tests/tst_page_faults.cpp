@@ -1,6 +1,7 @@
 // A page saved where the test process itself cannot stand: the program killed outright in the
-// middle of saves, again and again, and a page in a folder or a file its user may not write.
-// Both run plix-page-saver, which opens the page as the window does and saves colors into it.
+// middle of saves, again and again, a page in a folder or a file its user may not write, and a
+// page on a file system too full for the new page. All run plix-page-saver, which opens the page
+// as the window does and saves colors into it.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +70,54 @@ bool WaitForLine(QProcess& process, QByteArray& seen, const QByteArray& line, in
     return false;
 }
 
+// The command that runs what follows it in a mount namespace of its own, private, which ends with
+// its last process, so that nothing mounted in it is ever seen outside: as root directly, as
+// another user inside a user namespace of its own where it is root.
+QStringList PrivateMountNamespace() {
+    QStringList command = {QStringLiteral("unshare")};
+    if (!RunningAsRoot())
+        command += {QStringLiteral("--user"), QStringLiteral("--map-root-user")};
+    return command + QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                 QStringLiteral("private"), QStringLiteral("--")};
+}
+
+// Why a tmpfs cannot be mounted on FOLDER in a private mount namespace here (a container without
+// the capability, a kernel or a policy that refuses user namespaces), or empty where it can.
+QString TmpfsRefused(const QString& folder) {
+    QStringList command = PrivateMountNamespace() + QStringList{QStringLiteral("mount"),
+                                                                QStringLiteral("-t"),
+                                                                QStringLiteral("tmpfs"),
+                                                                QStringLiteral("-o"),
+                                                                QStringLiteral("size=4k"),
+                                                                QStringLiteral("tmpfs"),
+                                                                folder};
+    QProcess probe;
+    probe.start(command.takeFirst(), command);
+    if (!probe.waitForStarted())
+        return probe.errorString();
+    if (!probe.waitForFinished(30000)) {
+        probe.kill();
+        probe.waitForFinished();
+        return QStringLiteral("unshare did not end");
+    }
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
+    return {};
+}
+
+// Run by sh inside the namespace: mounts a tmpfs of $1 on $2, puts the page $3 on it, saves into
+// it once with the saver $4, then copies out into $5, for the test to read once the namespace and
+// its tmpfs are gone, the page as the save left it and the names of the files beside it.
+constexpr char kSaveOnTmpfs[] = R"(
+mount -t tmpfs -o "size=$1,mode=0755" tmpfs "$2" || exit 90
+cp "$3" "$2/page.html" || exit 91
+"$4" "$2/page.html" 1
+status=$?
+cp "$2/page.html" "$5/after.html" || exit 92
+ls -A "$2" >"$5/listing" || exit 92
+exit $status
+)";
+
 } // namespace
 
 class TestPageFaults : public QObject {
@@ -78,6 +128,8 @@ private slots:
     void killedDuringSaves();
     void notWritable_data();
     void notWritable();
+    void fullFileSystem_data();
+    void fullFileSystem();
 };
 
 void TestPageFaults::killedDuringSaves_data() {
@@ -191,6 +243,80 @@ void TestPageFaults::notWritable() {
     QVERIFY(!output.contains(QStringLiteral("saved\n")));
     QCOMPARE(Contents(path), original);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"page.html"});
+}
+
+void TestPageFaults::fullFileSystem_data() {
+    QTest::addColumn<qsizetype>("size");
+    // The room left beside the page, as a share of the new page: never all of it.
+    QTest::addColumn<double>("room");
+    // Smaller than Qt's write buffer, so that a buffered write fails only as the file is closed.
+    QTest::newRow("small page, no room") << qsizetype(10 << 10) << 0.0;
+    QTest::newRow("small page, room for half") << qsizetype(10 << 10) << 0.5;
+    // Larger than the buffer, written past it: the write itself comes up short.
+    QTest::newRow("8 MiB page, room for half") << qsizetype(8 << 20) << 0.5;
+}
+
+// A tmpfs sized so that the page fits on it and the new page beside it does not: the save fails
+// with a message that names the page and the system's reason, the page is as it was, and nothing
+// is left beside it. The tmpfs is mounted in a mount namespace of the saver's own, on a folder of
+// the test's, and goes with it; where this machine refuses such a namespace, the case is skipped.
+void TestPageFaults::fullFileSystem() {
+    QFETCH(qsizetype, size);
+    QFETCH(double, room);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString mountPoint = dir.filePath(QStringLiteral("tmpfs"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    const QString refused = TmpfsRefused(mountPoint);
+    if (!refused.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no tmpfs in a private mount namespace here: ") + refused));
+    const QByteArray original = Page(size);
+    const QString source = dir.filePath(QStringLiteral("original.html"));
+    QVERIFY(Write(source, original));
+    // A tmpfs counts its room in whole memory pages.
+    const qsizetype block = sysconf(_SC_PAGESIZE);
+    const qsizetype pageBlocks = (original.size() + block - 1) / block;
+    const auto roomBlocks = qsizetype(std::floor(double(original.size()) * room / double(block)));
+    const QString tmpfsSize = QStringLiteral("%1k").arg((pageBlocks + roomBlocks) * block / 1024);
+
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner));
+
+    QProcess saver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    saver.setProcessEnvironment(environment);
+    QStringList command = PrivateMountNamespace() + QStringList{QStringLiteral("sh"),
+                                                                QStringLiteral("-c"),
+                                                                QLatin1String(kSaveOnTmpfs),
+                                                                QStringLiteral("sh"),
+                                                                tmpfsSize,
+                                                                mountPoint,
+                                                                source,
+                                                                QStringLiteral(PLIX_PAGE_SAVER),
+                                                                dir.path()};
+    saver.start(command.takeFirst(), command);
+    QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
+    QVERIFY(saver.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(saver.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(saver.readAllStandardError());
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    const QString exit = QStringLiteral("exit %1: ").arg(saver.exitCode()) + output + errors;
+    // 90 and up: the tmpfs, the page on it, or what is copied out of it, before or after the save.
+    QVERIFY2(saver.exitCode() < 90, qPrintable(exit));
+    const QByteArray after = Contents(dir.filePath(QStringLiteral("after.html")));
+    QVERIFY2(after == original,
+             qPrintable(QStringLiteral("the page holds %1 bytes of %2, not the page it was; %3")
+                            .arg(after.size())
+                            .arg(original.size())
+                            .arg(exit)));
+    QCOMPARE(Contents(dir.filePath(QStringLiteral("listing"))), QByteArray("page.html\n"));
+    QVERIFY2(saver.exitCode() == 1, qPrintable(exit));
+    QCOMPARE(output, QStringLiteral("message: The colors could not be saved to page.html: No "
+                                    "space left on device.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPageFaults)

@@ -16,9 +16,11 @@ PLIX_BUILD_PACKAGES=(
 # with their own input, clipboard and screenshot tools, the desktop portal a wlroots desktop picks
 # colors with (its wlroots and GTK backends, PipeWire), the package checkers, and the fonts of a
 # desktop with many, which the start-up benchmark starts the program among (not Liberation 2,
-# which would take Arial's place from the Liberation the windows and the resources are drawn in).
+# which would take Arial's place from the Liberation the windows and the resources are drawn in),
+# and util-linux's unshare with mount, which a full-disk case mounts a small tmpfs with in a mount
+# namespace of its own.
 PLIX_TEST_PACKAGES=(
-    dpkg-dev file libx11-dev
+    dpkg-dev file libx11-dev util-linux mount
     qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool xclip imagemagick dbus at-spi2-core
     sway weston wtype wl-clipboard grim

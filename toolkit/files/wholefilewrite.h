@@ -12,7 +12,8 @@ namespace plix {
 // Upstream: none known; seen with Qt 6.4.2.
 // Gate: none; writing unbuffered and checking every step is right with any Qt.
 // Delete when: a Qt whose QSaveFile::commit() fails on an error of its last flush is the oldest
-//   the program supports; the suite's full-disk case (tst_form1_page) then passes without it.
+//   the program supports; the suite's full-disk cases (tst_form1_page, and the full tmpfs of
+//   tst_page_faults) then pass without it.
 //
 // Writes BYTES as the whole new content of PATH through a new file renamed over the old one;
 // false, with the system's reason in WHY, where any step fails, and PATH is then as it was.
