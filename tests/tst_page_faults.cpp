@@ -1,6 +1,8 @@
 // A page saved where the test process itself cannot stand: the program killed outright in the
 // middle of saves, again and again, and a page in a folder or a file its user may not write.
 // Both run plix-page-saver, which opens the page as the window does and saves colors into it.
+#include "tests/support/filebytes.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using plix::test::Contents;
+using plix::test::Write;
+
 namespace {
 
 // The user the cases that need one run as when the suite runs as root, which may write
@@ -21,16 +26,6 @@ constexpr uid_t kUnprivileged = 65534;
 
 bool RunningAsRoot() {
     return geteuid() == 0;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray Page(qsizetype size) {
