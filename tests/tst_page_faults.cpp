@@ -2,6 +2,7 @@
 // middle of saves, again and again, and a page in a folder or a file its user may not write.
 // Both run plix-page-saver, which opens the page as the window does and saves colors into it.
 #include "tests/support/filebytes.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,18 +16,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using plix::test::AsUnprivilegedWhenRoot;
 using plix::test::Contents;
+using plix::test::kUnprivileged;
+using plix::test::RunningAsRoot;
 using plix::test::Write;
 
 namespace {
-
-// The user the cases that need one run as when the suite runs as root, which may write
-// anything: nobody, in Debian's base-passwd.
-constexpr uid_t kUnprivileged = 65534;
-
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
 
 QByteArray Page(qsizetype size) {
     QByteArray page = "<!DOCTYPE html>\r\n<title>caf\xE9</title>\r\n"
@@ -163,13 +159,8 @@ void TestPageFaults::notWritable() {
     environment.insert(QStringLiteral("HOME"), runtime);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     saver.setProcessEnvironment(environment);
-    QStringList command = {QStringLiteral(PLIX_PAGE_SAVER), path, QStringLiteral("1")};
-    if (RunningAsRoot())
-        command =
-            QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kUnprivileged),
-                        QStringLiteral("--regid=%1").arg(kUnprivileged),
-                        QStringLiteral("--clear-groups"), QStringLiteral("--")} +
-            command;
+    QStringList command =
+        AsUnprivilegedWhenRoot({QStringLiteral(PLIX_PAGE_SAVER), path, QStringLiteral("1")});
     saver.start(command.takeFirst(), command);
     QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
     QVERIFY(saver.waitForFinished(30000));
