@@ -5,6 +5,7 @@
 // the same bytes in the same folder. Each figure is the median of PLIX_ROUNDS rounds (15 unless
 // given), with the fastest round after it: on a machine shared with other work the fastest is the
 // steadier figure. The folder is PLIX_BENCH_DIR's, else the system's temporary folder.
+#include "bench/benchsupport.h"
 #include "main_window/pagedocument.h"
 #include "model/pagecolors.h"
 
@@ -14,23 +15,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kSize = 8 << 20;
-
-std::string Fill(const std::string& start, const std::string& piece, const std::string& end) {
-    std::string page = start;
-    while (page.size() + piece.size() + end.size() <= kSize)
-        page += piece;
-    return page + end;
-}
+using namespace plix::bench;
 
 // The text in UTF-16, little-endian, after its byte-order mark.
 std::string Utf16(const std::string& text) {
@@ -49,43 +40,16 @@ struct Page {
 };
 
 std::vector<Page> Pages() {
-    const std::string head = "<!DOCTYPE html>\r\n<html><head><title>Catalogue</title></head>\r\n";
-    const std::string body = "<body bgcolor=\"#FFFFF0\" text=\"#333333\">\r\n";
-    const std::string item =
-        "<div class=\"item\"><h2>Item 1234</h2><p>Lorem ipsum dolor sit amet, <a "
-        "href=\"/items/1234?ref=list&amp;page=2\">consectetur</a> adipiscing elit, sed do "
-        "eiusmod tempor.</p><img src=\"/img/1234.png\" alt=\"Item\" width=\"120\" "
-        "height=\"90\"><table><tr><td>Price</td><td>12.50</td></tr></table></div>\r\n"
-        "<!-- item 1234 -->\r\n";
+    const auto [head, body, item, script] = CatalogueLines("\r\n");
     const std::string latin = "<p>caf\xE9 cr\xE8me br\xFBl\xE9\x65 \x80 12.50</p>\r\n";
-    const std::string script = "<script>for (var i = 0; i < 10; i--) { if (a < b && c > d) "
-                               "s += '<p>' + i + '</p>'; }</script>\r\n";
     return {
         {"UTF-8, body tag first", Fill(head + body, item, "</body></html>\r\n")},
         {"UTF-8, body tag last", Fill(head, item, body + "</body></html>\r\n")},
         {"windows-1252, body tag first", Fill(head + body, latin, "</body></html>\r\n")},
         {"UTF-8, 8 MiB of scripts, body tag last", Fill(head, script, body + "</body></html>\r\n")},
         {"UTF-16LE with its mark, body tag first",
-         Utf16(Fill(head + body, item, "</body></html>\r\n").substr(0, kSize / 2))},
+         Utf16(Fill(head + body, item, "</body></html>\r\n").substr(0, kPageSize / 2))},
     };
-}
-
-struct Times {
-    double median;
-    double fastest;
-};
-
-Times Time(int rounds, const std::function<void(int)>& work) {
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work(round);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
 }
 
 bool Write(const QString& path, const std::string& bytes) {
@@ -97,12 +61,9 @@ bool Write(const QString& path, const std::string& bytes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessGiven();
     QApplication app(argc, argv);
-    const int rounds = qEnvironmentVariableIntValue("PLIX_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("PLIX_ROUNDS")
-                           : 15;
+    const int rounds = CountFromEnvironment("PLIX_ROUNDS", 15);
     QTemporaryDir dir(qEnvironmentVariableIsEmpty("PLIX_BENCH_DIR")
                           ? QDir::tempPath() + QStringLiteral("/plix-bench-XXXXXX")
                           : qEnvironmentVariable("PLIX_BENCH_DIR") +

@@ -4,16 +4,14 @@
 // for "<body" (memchr for each '<'), the least any reader must do. Each figure is the median of
 // PLIX_ROUNDS rounds (15 unless given), with the fastest round after it: on a machine shared with
 // other work the fastest is the steadier figure.
+#include "bench/benchsupport.h"
 #include "model/pastedcolors.h"
 
 #include <QString>
 #include <QTemporaryFile>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +21,7 @@
 
 namespace {
 
-constexpr std::size_t kSize = 8 << 20;
-
-// Repeats the piece until the page holds 8 MiB, between its start and its end.
-std::string Fill(const std::string& start, const std::string& piece, const std::string& end) {
-    std::string page = start;
-    while (page.size() + piece.size() + end.size() <= kSize)
-        page += piece;
-    return page + end;
-}
+using namespace plix::bench;
 
 struct Page {
     const char* what;
@@ -39,20 +29,11 @@ struct Page {
 };
 
 std::vector<Page> Pages() {
-    const std::string head = "<!DOCTYPE html>\n<html><head><title>Catalogue</title></head>\n";
+    const auto [head, body, item, script] = CatalogueLines("\n");
     const std::string trap = "<!DOCTYPE html>\n<html><head><title>Catalogue</title>\n"
                              "<script>var banner = '<body bgcolor=\"#000000\">';</script>\n"
                              "</head>\n";
-    const std::string body = "<body bgcolor=\"#FFFFF0\" text=\"#333333\">\n";
-    const std::string item =
-        "<div class=\"item\"><h2>Item 1234</h2><p>Lorem ipsum dolor sit amet, <a "
-        "href=\"/items/1234?ref=list&amp;page=2\">consectetur</a> adipiscing elit, sed do "
-        "eiusmod tempor.</p><img src=\"/img/1234.png\" alt=\"Item\" width=\"120\" "
-        "height=\"90\"><table><tr><td>Price</td><td>12.50</td></tr></table></div>\n"
-        "<!-- item 1234 -->\n";
     const std::string icon = "<svg width=\"16\" height=\"16\"><path d=\"M0 0h16v16H0z\"/></svg>";
-    const std::string script = "<script>for (var i = 0; i < 10; i--) { if (a < b && c > d) "
-                               "s += '<p>' + i + '</p>'; }</script>\n";
     return {
         {"body tag first, then 8 MiB of items", Fill(head + body, item, "</body></html>\n")},
         {"8 MiB of items, body tag last", Fill(head, item, body + "</body></html>\n")},
@@ -62,27 +43,8 @@ std::vector<Page> Pages() {
         {"script with a body tag string, body tag, 8 MiB", Fill(trap + body, item, "</html>\n")},
         {"8 MiB of scripts, body tag last", Fill(head, script, body + "</body></html>\n")},
         {"8 MiB of one-letter tags, no body tag", Fill("", "<b>", "")},
-        {"8 MiB of text, no markup", std::string(kSize, 'x')},
+        {"8 MiB of text, no markup", std::string(kPageSize, 'x')},
     };
-}
-
-struct Times {
-    double median;
-    double fastest;
-};
-
-// Milliseconds.
-Times Time(int rounds, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front()};
 }
 
 // The file's bytes into the buffer with open and read, as a program reading a page from a disk
@@ -130,18 +92,16 @@ std::string Describe(const plix::PastedColors& pasted) {
 } // namespace
 
 int main() {
-    const int rounds = qEnvironmentVariableIntValue("PLIX_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("PLIX_ROUNDS")
-                           : 15;
+    const int rounds = CountFromEnvironment("PLIX_ROUNDS", 15);
     std::printf("Reading an 8 MiB pasted text, in ms: median of %d rounds / fastest\n", rounds);
     std::printf("%-52s %13s %13s %13s %13s   %s\n", "page", "to UTF-8", "reader", "file read",
                 "<body scan", "reads (<body found)");
     for (const Page& page : Pages()) {
         const QString pasted = QString::fromStdString(page.text);
         std::string utf8;
-        const Times convert = Time(rounds, [&] { utf8 = pasted.toStdString(); });
+        const Times convert = Time(rounds, [&](int) { utf8 = pasted.toStdString(); });
         plix::PastedColors colors;
-        const Times read = Time(rounds, [&] { colors = plix::ParsePastedColors(utf8); });
+        const Times read = Time(rounds, [&](int) { colors = plix::ParsePastedColors(utf8); });
         QTemporaryFile file;
         if (!file.open() ||
             file.write(page.text.data(), qint64(page.text.size())) != qint64(page.text.size()) ||
@@ -152,13 +112,13 @@ int main() {
         const QByteArray path = file.fileName().toLocal8Bit();
         std::string bytes(page.text.size(), '\0');
         std::size_t got = 0;
-        const Times fromFile = Time(rounds, [&] { got = ReadFile(path.constData(), bytes); });
+        const Times fromFile = Time(rounds, [&](int) { got = ReadFile(path.constData(), bytes); });
         if (got != page.text.size() || bytes != page.text) {
             std::fprintf(stderr, "the file did not give the page back\n");
             return 1;
         }
         std::size_t openings = 0;
-        const Times scan = Time(rounds, [&] { openings = CountBodyOpenings(utf8); });
+        const Times scan = Time(rounds, [&](int) { openings = CountBodyOpenings(utf8); });
         std::printf("%-52s %6.2f/%6.2f %6.2f/%6.2f %6.2f/%6.2f %6.2f/%6.2f   %s (%zu)\n", page.what,
                     convert.median, convert.fastest, read.median, read.fastest, fromFile.median,
                     fromFile.fastest, scan.median, scan.fastest, Describe(colors).c_str(),

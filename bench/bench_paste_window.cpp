@@ -9,6 +9,7 @@
 // the offscreen platform unless QT_QPA_PLATFORM says otherwise. The source uses only what the
 // window has always had, so it builds against earlier versions of the program too. Each figure
 // is the fastest of PLIX_ROUNDS rounds (9 unless given), in ms.
+#include "bench/benchsupport.h"
 #include "main_window/form1.h"
 #include "toolkit/program.h"
 
@@ -75,8 +76,7 @@ struct Target {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    plix::bench::OffscreenUnlessGiven();
     QApplication app(argc, argv);
     plix::ApplyProgramAppearance();
     plix::Form1 form;
@@ -96,9 +96,7 @@ int main(int argc, char* argv[]) {
     bare[1]->setMaxLength(3);
     bareWindow.show();
     QCoreApplication::processEvents();
-    const int rounds = qEnvironmentVariableIntValue("PLIX_ROUNDS") > 0
-                           ? qEnvironmentVariableIntValue("PLIX_ROUNDS")
-                           : 9;
+    const int rounds = plix::bench::CountFromEnvironment("PLIX_ROUNDS", 9);
     auto* field = form.findChild<QLineEdit*>(QStringLiteral("GreenText2"));
     auto* other = form.findChild<QLineEdit*>(QStringLiteral("redText1"));
     std::vector<Target> fields = {

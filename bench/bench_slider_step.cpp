@@ -5,6 +5,7 @@
 // program starts it (ThreadShortage::Prepare(): one thread); the program's style fills the
 // sliders' grooves in strips that Qt fills on the painting thread, so the two rows should agree.
 // Later releases paint on a pool of their own, which both rows leave as it is.
+#include "bench/benchsupport.h"
 #include "main_window/form1.h"
 #include "toolkit/controls/vslider.h"
 #include "toolkit/program.h"
@@ -16,9 +17,10 @@
 #include <QThreadPool>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
+
+using namespace plix::bench;
 
 // Counts the paint events each widget receives, to show what a step repaints.
 class PaintCounter : public QObject {
@@ -35,17 +37,9 @@ protected:
     }
 };
 
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
 void Measure(plix::Form1& form, const char* sliderName, const char* what) {
     auto* slider = form.findChild<plix::VSlider*>(QString::fromLatin1(sliderName));
-    const int steps = qEnvironmentVariableIntValue("PLIX_STEPS") > 0
-                          ? qEnvironmentVariableIntValue("PLIX_STEPS")
-                          : 20000;
+    const int steps = CountFromEnvironment("PLIX_STEPS", 20000);
     int value = slider->value();
     auto step = [&] {
         value = value >= 255 ? 0 : value + 1;
@@ -79,8 +73,7 @@ void Measure(plix::Form1& form, const char* sliderName, const char* what) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessGiven();
     QApplication app(argc, argv);
     plix::ApplyProgramAppearance();
     plix::Form1 form;

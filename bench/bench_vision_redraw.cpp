@@ -2,6 +2,7 @@
 // (value, preview repaint carried through, field rewrite, the notes) with each deficiency chosen,
 // side by side with the same step with normal vision; and one switch of the choice, carried
 // through to the repainted labels and their notes. A frame at 60 Hz is 16.7 ms.
+#include "bench/benchsupport.h"
 #include "main_window/form1.h"
 #include "toolkit/controls/vslider.h"
 #include "toolkit/program.h"
@@ -10,20 +11,10 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
-double CpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-int Steps() {
-    const int steps = qEnvironmentVariableIntValue("PLIX_STEPS");
-    return steps > 0 ? steps : 20000;
-}
+using namespace plix::bench;
 
 template <class Step> void Report(const char* what, const char* kind, int steps, Step step) {
     for (int i = 0; i < 500; ++i)
@@ -42,8 +33,7 @@ template <class Step> void Report(const char* what, const char* kind, int steps,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenUnlessGiven();
     QApplication app(argc, argv);
     plix::ApplyProgramAppearance();
     plix::Form1 form;
@@ -58,7 +48,7 @@ int main(int argc, char* argv[]) {
         {VisionDeficiency::Deuteranopia, "deuteranopia"},
         {VisionDeficiency::Tritanopia, "tritanopia"},
         {VisionDeficiency::Achromatopsia, "achromatopsia"}};
-    const int steps = Steps();
+    const int steps = CountFromEnvironment("PLIX_STEPS", 20000);
     for (const auto& [sliderName, what] :
          {std::pair{"hsbGreen", "background green (4 labels)"},
           std::pair{"hsbgreen5", "alink green (the named label)"}}) {

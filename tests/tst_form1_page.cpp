@@ -2,6 +2,7 @@
 // saved back with every other byte kept, and never lost: changed on disk, gone, behind a link,
 // on a disk that fills, or in a window closed with unsaved colors.
 #include "support/form1fixture.h"
+#include "tests/support/filebytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,16 +20,6 @@ using namespace plix;
 using namespace plix::test;
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Answers the next message box of that name, once it is up, with the button of that name (or
 // the standard button); what it said is kept.

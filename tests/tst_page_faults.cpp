@@ -2,6 +2,9 @@
 // middle of saves, again and again, a page in a folder or a file its user may not write, and a
 // page on a file system too full for the new page. All run plix-page-saver, which opens the page
 // as the window does and saves colors into it.
+#include "tests/support/filebytes.h"
+#include "tests/support/unprivileged.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,25 +18,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using plix::test::AsUnprivilegedWhenRoot;
+using plix::test::Contents;
+using plix::test::kUnprivileged;
+using plix::test::RunningAsRoot;
+using plix::test::Write;
+
 namespace {
-
-// The user the cases that need one run as when the suite runs as root, which may write
-// anything: nobody, in Debian's base-passwd.
-constexpr uid_t kUnprivileged = 65534;
-
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray Page(qsizetype size) {
     QByteArray page = "<!DOCTYPE html>\r\n<title>caf\xE9</title>\r\n"
@@ -220,13 +211,8 @@ void TestPageFaults::notWritable() {
     environment.insert(QStringLiteral("HOME"), runtime);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     saver.setProcessEnvironment(environment);
-    QStringList command = {QStringLiteral(PLIX_PAGE_SAVER), path, QStringLiteral("1")};
-    if (RunningAsRoot())
-        command =
-            QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kUnprivileged),
-                        QStringLiteral("--regid=%1").arg(kUnprivileged),
-                        QStringLiteral("--clear-groups"), QStringLiteral("--")} +
-            command;
+    QStringList command =
+        AsUnprivilegedWhenRoot({QStringLiteral(PLIX_PAGE_SAVER), path, QStringLiteral("1")});
     saver.start(command.takeFirst(), command);
     QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
     QVERIFY(saver.waitForFinished(30000));

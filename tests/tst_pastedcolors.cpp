@@ -7,12 +7,15 @@
 #include "model/contrast.h"
 #include "model/pastedcolors.h"
 #include "nearthresholdpairs.h"
+#include "tests/support/colortext.h"
 
 #include <QTest>
 
 #include <stdexcept>
 
 using namespace plix;
+using plix::test::Hex;
+using plix::test::HexDigits;
 
 Q_DECLARE_METATYPE(plix::Rgb)
 
@@ -21,24 +24,17 @@ namespace {
 // How a test row writes what a paste gives: "none", "#RRGGBB" for a lone color, or the five
 // groups of a body as "RRGGBB" or "-" for a group the page leaves alone, blank-separated.
 QString Describe(const PastedColors& pasted) {
-    const auto hex = [](const Rgb& rgb) {
-        return QStringLiteral("%1%2%3")
-            .arg(rgb.red, 2, 16, QLatin1Char('0'))
-            .arg(rgb.green, 2, 16, QLatin1Char('0'))
-            .arg(rgb.blue, 2, 16, QLatin1Char('0'))
-            .toUpper();
-    };
     switch (pasted.kind) {
     case PastedColors::Kind::None:
         return QStringLiteral("none");
     case PastedColors::Kind::OneColor:
-        return u'#' + hex(pasted.color);
+        return Hex(pasted.color);
     case PastedColors::Kind::BodyTag:
         break;
     }
     QStringList groups;
     for (const std::optional<Rgb>& group : pasted.groups)
-        groups << (group ? hex(*group) : QStringLiteral("-"));
+        groups << (group ? HexDigits(*group) : QStringLiteral("-"));
     return groups.join(u' ');
 }
 

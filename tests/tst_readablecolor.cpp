@@ -1,27 +1,14 @@
 #include "model/contrast.h"
 #include "model/readablecolor.h"
+#include "tests/support/colortext.h"
 
 #include <QTest>
 
 using namespace plix;
+using namespace plix::test;
 
 Q_DECLARE_METATYPE(plix::Rgb)
 Q_DECLARE_METATYPE(std::optional<plix::Rgb>)
-
-namespace {
-
-QString Hex(const Rgb& color) {
-    return QStringLiteral("#%1%2%3")
-        .arg(color.red, 2, 16, QLatin1Char('0'))
-        .arg(color.green, 2, 16, QLatin1Char('0'))
-        .arg(color.blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-const Rgb kWhite{255, 255, 255};
-const Rgb kBlack{0, 0, 0};
-
-} // namespace
 
 class TestReadableColor : public QObject {
     Q_OBJECT

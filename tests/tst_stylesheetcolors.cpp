@@ -1,9 +1,11 @@
 #include "model/bodycss.h"
 #include "model/stylesheetcolors.h"
+#include "tests/support/colortext.h"
 
 #include <QTest>
 
 using namespace plix;
+using plix::test::HexDigits;
 
 Q_DECLARE_METATYPE(plix::BodyColors)
 
@@ -16,12 +18,7 @@ QString Describe(const std::optional<std::array<std::optional<Rgb>, kGroupCount>
         return QStringLiteral("none");
     QStringList groups;
     for (const std::optional<Rgb>& group : *colors)
-        groups << (group ? QStringLiteral("%1%2%3")
-                               .arg(group->red, 2, 16, QLatin1Char('0'))
-                               .arg(group->green, 2, 16, QLatin1Char('0'))
-                               .arg(group->blue, 2, 16, QLatin1Char('0'))
-                               .toUpper()
-                         : QStringLiteral("-"));
+        groups << (group ? HexDigits(*group) : QStringLiteral("-"));
     return groups.join(u' ');
 }
 

@@ -3,6 +3,7 @@
 // from its screenshots by scripts/vision-table; and the contrast notes of colors so seen.
 #include "model/contrast.h"
 #include "model/visionsimulation.h"
+#include "tests/support/colortext.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 using namespace plix;
+using namespace plix::test;
 
 Q_DECLARE_METATYPE(plix::Rgb)
 Q_DECLARE_METATYPE(plix::VisionDeficiency)
@@ -363,17 +365,6 @@ Rgb RgbOf(std::uint32_t hex) {
     return {static_cast<Component>(hex >> 16), static_cast<Component>((hex >> 8) & 0xFF),
             static_cast<Component>(hex & 0xFF)};
 }
-
-QString Hex(const Rgb& color) {
-    return QStringLiteral("#%1%2%3")
-        .arg(color.red, 2, 16, QLatin1Char('0'))
-        .arg(color.green, 2, 16, QLatin1Char('0'))
-        .arg(color.blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-const Rgb kWhite{255, 255, 255};
-const Rgb kBlack{0, 0, 0};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "e2etools.h"
 #include "layoutplaces.h"
 #include "mainwindowsteps.h"
+#include "tests/support/filebytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,13 +18,9 @@ using plix::e2e::DesktopDriver;
 using plix::e2e::FieldAt;
 using plix::e2e::KeepForLooking;
 using plix::e2e::WaitUntil;
+using plix::test::Contents;
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // The five colors mixed in every row, in tag order, as the fields take them.
 const QStringList kMixed = {"10", "20",  "30",  "40",  "50",  "60",  "70", "80",

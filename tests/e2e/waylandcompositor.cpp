@@ -1,6 +1,7 @@
 #include "waylandcompositor.h"
 
 #include "e2etools.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +11,9 @@
 
 namespace plix::e2e {
 
-namespace {
-
-constexpr uid_t kUnprivileged = 65534; // nobody, in Debian's base-passwd
-
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
-
-} // namespace
+using plix::test::AsUnprivilegedWhenRoot;
+using plix::test::kUnprivileged;
+using plix::test::RunningAsRoot;
 
 WaylandCompositor::WaylandCompositor()
     : temporary_(std::make_unique<QTemporaryDir>(QDir::tempPath() +
@@ -91,12 +86,7 @@ bool WaylandCompositor::launch(QStringList command, const QProcessEnvironment& e
     process_->setProcessEnvironment(environment);
     process_->setStandardOutputFile(log);
     process_->setStandardErrorFile(log);
-    if (RunningAsRoot())
-        command =
-            QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kUnprivileged),
-                        QStringLiteral("--regid=%1").arg(kUnprivileged),
-                        QStringLiteral("--clear-groups"), QStringLiteral("--")} +
-            command;
+    command = AsUnprivilegedWhenRoot(command);
     process_->start(command.takeFirst(), command);
     const bool ready =
         process_->waitForStarted(5000) && WaitUntil(
