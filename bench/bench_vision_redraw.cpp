@@ -1,7 +1,7 @@
 // What Simulate Color Vision costs while the colors move: one slider step's whole round trip
 // (value, preview repaint carried through, field rewrite, the notes) with each deficiency chosen,
 // side by side with the same step with normal vision; and one switch of the choice, carried
-// through to the repainted labels and their notes. A frame at 60 Hz is 16.7 ms.
+// through to the repainted labels and their notes, to set beside a frame of the display.
 #include "bench/benchsupport.h"
 #include "main_window/form1.h"
 #include "toolkit/controls/vslider.h"

@@ -25,8 +25,8 @@ void PrintType(Display* display, Window window) {
     unsigned long left = 0;
     unsigned char* value = nullptr;
     std::printf("popup ");
-    if (XGetWindowProperty(display, window, property, 0, 16, False, XA_ATOM, &type, &format,
-                           &count, &left, &value) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, 16, False, XA_ATOM, &type, &format, &count,
+                           &left, &value) == Success &&
         value && count > 0 && format == 32) {
         const auto* types = reinterpret_cast<const Atom*>(value);
         for (unsigned long i = 0; i < count; ++i) {
