@@ -195,7 +195,8 @@ void TestForm1Page::refusedPageLeavesWindow() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&fixture_->form(), &drop);
-    QTRY_VERIFY(refusal.answered());
+    // QTRY_VERIFY does not build without warnings against Qt 6.8.
+    QVERIFY(QTest::qWaitFor([&] { return refusal.answered(); }));
     QVERIFY(discard.answered());
     QVERIFY2(refusal.text().contains(says) && refusal.text().contains(QFileInfo(other).fileName()),
              qPrintable(refusal.text()));
@@ -239,14 +240,16 @@ void TestForm1Page::changedOnDiskReloads() {
     QVERIFY(Write(path("new.html"), "<body bgcolor=#123456>"));
     QVERIFY(QFile::remove(path()));
     QVERIFY(QFile::rename(path("new.html"), path()));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture_->slider(0, 0)->value(), 0x12, 20000);
+    (void)QTest::qWaitFor([&] { return fixture_->slider(0, 0)->value() == 0x12; }, 20000);
+    QCOMPARE(fixture_->slider(0, 0)->value(), 0x12);
     QCOMPARE(fixture_->slider(0, 2)->value(), 0x56);
     QVERIFY(!fixture_->form().isWindowModified());
     QVERIFY(undo()->isEnabled());
     // A half-written page, with no body tag yet, changes nothing.
     QVERIFY(Write(path(), "<p>half"));
     QVERIFY(Write(path(), "<body bgcolor=#654321>"));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture_->slider(0, 0)->value(), 0x65, 20000);
+    (void)QTest::qWaitFor([&] { return fixture_->slider(0, 0)->value() == 0x65; }, 20000);
+    QCOMPARE(fixture_->slider(0, 0)->value(), 0x65);
 }
 
 void TestForm1Page::ownSaveIsNoChange() {
@@ -370,7 +373,9 @@ void TestForm1Page::dropOpens() {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(2, 2), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &drop);
-    QTRY_COMPARE(fixture_->form().windowTitle(), QStringLiteral("page.html[*] \u2014 Plix <body>"));
+    const QString opened = QStringLiteral("page.html[*] \u2014 Plix <body>");
+    (void)QTest::qWaitFor([&] { return fixture_->form().windowTitle() == opened; });
+    QCOMPARE(fixture_->form().windowTitle(), opened);
     QCOMPARE(fixture_->slider(2, 2)->value(), 0xEE);
     // One step to undo, back to the colors before the page.
     QVERIFY(undo()->isEnabled());
