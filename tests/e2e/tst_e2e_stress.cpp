@@ -112,12 +112,17 @@ void TestEndToEndStress::randomClicksAndKeys() {
     QVERIFY2(desktop.programRunning(), "alive after the run");
 
     // Put away what the clicks opened, then read every field as a person would: select, copy.
-    for (const QString& title : {kHelpTitle, kAboutTitle})
-        for (const qint64 other : desktop.windowsTitled(title))
-            desktop.closeByFrame(other);
+    // On a slow machine clicks sent before may reach the program only now and open Help or About
+    // again after its close, so whatever is open is closed until nothing is.
     QVERIFY(WaitUntil([&] {
-        return desktop.windowsTitled(kHelpTitle).isEmpty() &&
-               desktop.windowsTitled(kAboutTitle).isEmpty();
+        bool noneOpen = true;
+        for (const QString& title : {kHelpTitle, kAboutTitle}) {
+            for (const qint64 other : desktop.windowsTitled(title)) {
+                desktop.closeByFrame(other);
+                noneOpen = false;
+            }
+        }
+        return noneOpen;
     }));
     desktop.focus(window);
     // The tag first: reading the fields below may type into an empty one.

@@ -177,7 +177,12 @@ void X11Desktop::closeByFrame(qint64 window) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
+    // The window may be gone by the time the message reaches the server, its program having
+    // closed it meanwhile: that is no fault of the test's, and Xlib would end the test for it.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSendEvent(display, static_cast<Window>(window), False, NoEventMask, &event);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(display);
 }
 
