@@ -415,6 +415,12 @@ void TestEndToEndInfo::quickClosesBesideBusyCores() {
     QVERIFY(desktop_->waitForProgramExit());
     QProcessEnvironment fatal;
     fatal.insert(QStringLiteral("QT_FATAL_WARNINGS"), QStringLiteral("1"));
+    // Qt 6.8 warns, in its Wayland plugin's category, of the keymap a headless compositor sends
+    // for the test's seat while no keyboard of it has the focus ("unknown keymap format: 0"):
+    // that is the test's desktop, not the program. The warnings this case is about are Qt's
+    // own, outside that category ("QMutex: destroying locked mutex"), and stay fatal.
+    fatal.insert(QStringLiteral("QT_LOGGING_RULES"),
+                 QStringLiteral("qt.qpa.wayland.warning=false"));
     desktop_->startProgram(fatal);
     main_ = desktop_->waitForWindow(kMainTitle);
     QVERIFY(main_);
