@@ -48,7 +48,9 @@ void ColorHistory::end(Gesture gesture, int control) {
 }
 
 void ColorHistory::restart(const BodyColors& now) {
-    states_ = {Pack(now)};
+    // Assigned as one element rather than from a list, which g++ 14's array-bounds check
+    // misreads under the sanitizers.
+    states_.assign(1, Pack(now));
     at_ = 0;
     lastSerial_ = 0;
     current_ = now;
