@@ -11,7 +11,8 @@ QString HeadlessSway::ipc() const {
     return compositor_.folder() + QStringLiteral("/ipc");
 }
 
-bool HeadlessSway::start(QSize mode, double scale, const QStringList& configLines) {
+bool HeadlessSway::start(QSize mode, double scale, const QStringList& configLines,
+                         Changes changes) {
     if (!compositor_.prepare())
         return false;
     const QString config =
@@ -35,8 +36,10 @@ bool HeadlessSway::start(QSize mode, double scale, const QStringList& configLine
     environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
     environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
     environment.insert(QStringLiteral("SWAYSOCK"), ipc());
-    return compositor_.launch({QStringLiteral("sway"), QStringLiteral("-c"), config}, environment,
-                              socket(), {socket(), ipc()});
+    QStringList command{QStringLiteral("sway"), QStringLiteral("-c"), config};
+    if (changes == Changes::AtOnce)
+        command << QStringLiteral("-D") << QStringLiteral("noatomic");
+    return compositor_.launch(command, environment, socket(), {socket(), ipc()});
 }
 
 QProcessEnvironment HeadlessSway::clientEnvironment() const {

@@ -22,10 +22,21 @@ public:
     explicit HeadlessSway(const QString& folder)
         : compositor_(folder) {}
 
+    // How sway applies a change of its layout (a window opened, closed, moved, focused).
+    enum class Changes {
+        // As on a desktop: once every window taking part has answered, meanwhile showing each as
+        // a picture of itself that takes no pointer input (sway's atomic transactions).
+        WaitForClients,
+        // At once (sway's debug flag noatomic): the pointer always reaches the windows that the
+        // tree has, so a click driven from outside just after a change is never lost to it.
+        AtOnce,
+    };
+
     // Starts sway with one output of MODE device pixels at SCALE and the caller's own lines after
     // the common ones in its configuration, and waits until it is up. On failure it says why on
     // the log (sway's own output among it) and gives false.
-    bool start(QSize mode, double scale, const QStringList& configLines);
+    bool start(QSize mode, double scale, const QStringList& configLines,
+               Changes changes = Changes::WaitForClients);
 
     // The runtime folder sway runs in.
     QString folder() const { return compositor_.folder(); }

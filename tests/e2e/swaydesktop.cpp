@@ -68,11 +68,15 @@ bool SwayDesktop::can(Capability capability) const {
 
 bool SwayDesktop::start() {
     // Focus follows clicks, not the pointer, and a window that asks to be activated is, as on
-    // GNOME and KDE (sway's own default only marks it urgent).
+    // GNOME and KDE (sway's own default only marks it urgent). Sway applies each change at once:
+    // a click sent while a window that had just opened or closed was still waiting for the
+    // program's answer went to no window, and the program never saw it, on a busy machine;
+    // a person clicks what the screen has shown.
     if (!sway_.start(WaylandCompositor::kOutput * scale_, scale_,
                      {QStringLiteral("focus_follows_mouse no"),
                       QStringLiteral("focus_on_window_activation focus"),
-                      QStringLiteral("default_floating_border normal")}))
+                      QStringLiteral("default_floating_border normal")},
+                     HeadlessSway::Changes::AtOnce))
         return false;
 
     const QString helper = qEnvironmentVariable("PLIX_VIRTUAL_INPUT");
@@ -207,9 +211,8 @@ void SwayDesktop::moveTo(qint64 window, QPoint topLeft) {
                         .arg(window)
                         .arg(topLeft.x() - offset.x())
                         .arg(topLeft.y() - offset.y()));
-    // Sway's tree has the window at its new place at once; the screen and the pointer have it
-    // there only once sway has applied the move, which waits behind any change a slow client
-    // has yet to answer. A click sent before then lands where the window was.
+    // Sway's tree has the window at its new place at once; a picture has it there once sway has
+    // drawn its next frame.
     QVERIFY2(waitForPainted(window), "the moved window is seen at its new place");
 }
 

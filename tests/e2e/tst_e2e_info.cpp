@@ -442,7 +442,11 @@ void TestEndToEndInfo::quickClosesBesideBusyCores() {
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         desktop_->click(main_, button);
         const qint64 window = desktop_->waitForWindow(title);
-        QVERIFY2(window, qPrintable(QStringLiteral("it opens in cycle %1").arg(cycle)));
+        QVERIFY2(window, qPrintable(QStringLiteral("it opens in cycle %1 (%2)")
+                                        .arg(cycle)
+                                        .arg(desktop_->programRunning()
+                                                 ? QStringLiteral("the program runs")
+                                                 : QStringLiteral("the program has ended"))));
         if (byFrame) {
             desktop_->closeByFrame(window);
         } else {
