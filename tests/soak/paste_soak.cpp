@@ -95,15 +95,18 @@ int main(int argc, char** argv) {
             desktop->click(main, FieldAt(group, component));
             const bool focused = desktop->waitForFocus(main, 0);
             desktop->key(QStringLiteral("ctrl+a ctrl+v"));
-            loaded = ValueInTag(tag(), group, component) == value;
+            const QString copied = tag();
+            loaded = ValueInTag(copied, group, component) == value;
             if (!loaded && attempt == 1) {
                 ++lost;
                 lostWithInfoOpen += open.isEmpty() ? 0 : 1;
+                // What Copy gave tells a paste that did not load from a Copy that did not copy.
                 std::printf("paste %d: %d into group %d component %d did not load; open: %s; "
-                            "the keyboard on the main window when the keys were sent: %s\n",
+                            "the keyboard on the main window when the keys were sent: %s; "
+                            "Copy gave \"%s\"\n",
                             paste, value, group, component,
                             open.isEmpty() ? "nothing else" : qPrintable(open),
-                            focused ? "yes" : "no");
+                            focused ? "yes" : "no", qPrintable(copied));
                 std::fflush(stdout);
             }
         }
