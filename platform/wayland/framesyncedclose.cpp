@@ -1,5 +1,6 @@
 #include "framesyncedclose.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -83,6 +84,19 @@ bool FrameSyncedClose::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    if (waiting_ && watched == window_ &&
+        (event->type() == QEvent::UpdateRequest || event->type() == QEvent::UpdateLater)) {
+        // Qt paints what was marked dirty before the close, a button's release say, whether or
+        // not updates are enabled; that paint would ask for a frame callback after the one
+        // waited for was answered, and the close would destroy it under the event thread.
+        heldUpdate_ = true;
+        return true;
+    }
+    if (waiting_ && watched == handle && event->type() == QEvent::Expose) {
+        // An expose paints at once; the window is about to go.
+        heldUpdate_ = true;
+        return true;
+    }
     if (watched == handle && event->type() == QEvent::UpdateRequest && waiting_) {
         // No frame callback is pending now, but the update may come from the event thread's
         // answer to one while that thread still holds the frame-sync mutex. Qt takes the mutex
@@ -104,6 +118,12 @@ void FrameSyncedClose::closeNow() {
     closing_ = false;
     // Shown again (or still shown, where the window refused to close), it paints as before.
     window_->setUpdatesEnabled(true);
+    // Qt posts no new update while the one held back is outstanding; where the window stays, it
+    // is posted again. A window shown again is painted on its expose.
+    if (heldUpdate_ && window_->isVisible())
+        QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    heldUpdate_ = false;
 }
 
 } // namespace plix

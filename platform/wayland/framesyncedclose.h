@@ -23,11 +23,12 @@ namespace plix {
 // Delete when: the oldest Qt the program supports is 6.4.3.
 //
 // There a window asked to close stops painting, since each flushed paint asks for a frame
-// callback, and asks Qt for an update, which Qt delivers only once no frame callback is pending
-// any more. On that update the window asks for one more: Qt takes the frame-sync mutex to look,
-// so the request returns only after the event thread has let the mutex go, and the window closes
-// then. On a Qt with the fix this costs at most one frame. A compositor that never answers the
-// frame delays the close by kLimitMs at most.
+// callback (no update, expose or paint of what was marked dirty before the close reaches it),
+// and asks Qt for an update, which Qt delivers only once no frame callback is pending any more. On
+// that update the window asks for one more: Qt takes the frame-sync mutex to look, so the request
+// returns only after the event thread has let the mutex go, and the window closes then. On a Qt
+// with the fix this costs at most one frame. A compositor that never answers the frame delays the
+// close by kLimitMs at most.
 class FrameSyncedClose : public QObject {
     Q_OBJECT
 
@@ -54,6 +55,7 @@ private:
     QTimer limit_;
     bool waiting_ = false;
     bool closing_ = false;
+    bool heldUpdate_ = false; // a paint held back while waiting
     static inline bool atOnce_ = false;
 };
 
