@@ -98,10 +98,18 @@ bool FrameSyncedClose::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == handle && event->type() == QEvent::UpdateRequest && waiting_) {
-        // No frame callback is pending now, but the update may come from the event thread's
-        // answer to one while that thread still holds the frame-sync mutex. Qt takes the mutex
-        // to look at a new request, so this returns only once the event thread has let it go.
+        // The update may come from the event thread's answer to one frame callback while that
+        // thread still holds the frame-sync mutex. Qt takes the mutex to look at a new request,
+        // so this returns only once the event thread has let it go.
         handle->requestUpdate();
+        // Qt hands over the answer to a frame callback on a later turn without looking again:
+        // where the window painted in between (a button's own repaint as it is clicked), that
+        // paint's frame callback is pending when the first update comes. Nothing paints now, so
+        // the next update comes once no frame callback is pending.
+        if (!updatedOnce_) {
+            updatedOnce_ = true;
+            return true;
+        }
         closeNow();
         return true;
     }
@@ -112,6 +120,7 @@ void FrameSyncedClose::closeNow() {
     if (!waiting_)
         return;
     waiting_ = false;
+    updatedOnce_ = false;
     limit_.stop();
     closing_ = true;
     window_->close();

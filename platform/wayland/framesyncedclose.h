@@ -24,10 +24,11 @@ namespace plix {
 //
 // There a window asked to close stops painting, since each flushed paint asks for a frame
 // callback (no update, expose or paint of what was marked dirty before the close reaches it),
-// and asks Qt for an update, which Qt delivers only once no frame callback is pending any more. On
-// that update the window asks for one more: Qt takes the frame-sync mutex to look, so the request
-// returns only after the event thread has let the mutex go, and the window closes then. On a Qt
-// with the fix this costs at most one frame. A compositor that never answers the frame delays the
+// and asks Qt for an update, which Qt delivers once the frame callback it waits for is answered;
+// Qt hands that answer over on a later turn, by which time a paint may have asked for another, so
+// the window asks for one more update and closes on that one. Each request takes the frame-sync
+// mutex, so it returns only after the event thread has let the mutex go. On a Qt with the fix
+// this costs at most two frames. A compositor that never answers the frame delays the
 // close by kLimitMs at most.
 class FrameSyncedClose : public QObject {
     Q_OBJECT
@@ -55,7 +56,8 @@ private:
     QTimer limit_;
     bool waiting_ = false;
     bool closing_ = false;
-    bool heldUpdate_ = false; // a paint held back while waiting
+    bool heldUpdate_ = false;  // a paint held back while waiting
+    bool updatedOnce_ = false; // the first update since the close was asked for has come
     static inline bool atOnce_ = false;
 };
 
