@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks share: the counts the environment may give them, their clocks, and the
-// 8 MiB catalogue pages they read.
+// catalogue pages of kPageSize bytes they read.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -56,7 +56,7 @@ inline Times Time(int rounds, const std::function<void(int)>& work) {
 
 constexpr std::size_t kPageSize = 8 << 20;
 
-// Repeats the piece until the page holds 8 MiB, between its start and its end.
+// Repeats the piece until the page holds kPageSize bytes, between its start and its end.
 inline std::string Fill(const std::string& start, const std::string& piece,
                         const std::string& end) {
     std::string page = start;
